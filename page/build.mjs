@@ -1,0 +1,113 @@
+// Builds the page into one folder that the shell packs into the program:
+//   index.html, assets/index-<hash>.js, assets/index-<hash>.css (esbuild),
+//   fonts/*.css + fonts/files/*.woff2 (local copies of the web fonts),
+//   vendor/ (jQuery 3.3.1 and the X3DOM runtime, unchanged).
+// Usage: node page/build.mjs [--out DIR]   (default: build/dist)
+import { build } from 'esbuild';
+import { mkdir, readFile, rm, writeFile, copyFile } from 'node:fs/promises';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const outArg = process.argv.indexOf('--out');
+const out = resolve(outArg > 0 ? process.argv[outArg + 1] : join(root, 'build', 'dist'));
+const modules = join(root, 'node_modules');
+
+// Only the subsets the six languages need: Latin and Latin Extended.
+const SUBSETS = ['latin', 'latin-ext'];
+
+// The six font links of the document, in document order. Each takes @font-face
+// rules from a fontsource stylesheet, renamed to the family the page asks for.
+const FONT_LINKS = [
+  { file: 'source-sans-3.css', pkg: '@fontsource/source-sans-3', css: ['400.css'], family: 'Source Sans 3' },
+  { file: 'eb-garamond.css', pkg: '@fontsource/eb-garamond', css: ['400.css', '400-italic.css'], family: 'EB Garamond' },
+  { file: 'caladea.css', pkg: '@fontsource/caladea', css: ['400.css'], family: 'Caladea' },
+  { file: 'caladea-italic.css', pkg: '@fontsource/caladea', css: ['400-italic.css'], family: 'Caladea Italic' },
+  { file: 'petit-formal-script.css', pkg: '@fontsource/petit-formal-script', css: ['400.css'], family: 'Petit Formal Script' },
+  {
+    file: 'stix-two-text-source-sans-3.css',
+    parts: [
+      { pkg: '@fontsource-variable/stix-two-text', css: ['wght.css', 'wght-italic.css'], family: 'STIX Two Text' },
+      { pkg: '@fontsource-variable/source-sans-3', css: ['wght.css', 'wght-italic.css'], family: 'Source Sans 3', weight: '200 900' },
+    ],
+  },
+];
+
+/** Picks the Latin @font-face blocks of a fontsource stylesheet and points them at fonts/files/. */
+async function fontFaces({ pkg, css, family, weight }, files) {
+  const faces = [];
+  for (const name of css) {
+    const text = await readFile(join(modules, pkg, name), 'utf8');
+    for (const [, label, body] of text.matchAll(/\/\* ([\w-]+) \*\/\s*@font-face\s*\{([^}]*)\}/g)) {
+      if (!SUBSETS.some((s) => new RegExp(`-${s}-(wght|\\d+)-`).test(label))) continue;
+      const woff2 = body.match(/url\(\.\/files\/([\w.-]+\.woff2)\)/)[1];
+      files.add(join(modules, pkg, 'files', woff2));
+      let rule = body
+        .replace(/font-family:[^;]*;/, `font-family: '${family}';`)
+        .replace(/src:[^;]*;/, `src: url(/fonts/files/${woff2}) format('woff2');`);
+      if (weight) rule = rule.replace(/font-weight:[^;]*;/, `font-weight: ${weight};`);
+      faces.push(`/* ${label} */\n@font-face {${rule}}\n`);
+    }
+  }
+  return faces.join('\n');
+}
+
+async function buildFonts() {
+  const files = new Set();
+  const links = [];
+  await mkdir(join(out, 'fonts', 'files'), { recursive: true });
+  for (const link of FONT_LINKS) {
+    const parts = link.parts ?? [link];
+    const text = (await Promise.all(parts.map((p) => fontFaces(p, files)))).join('\n');
+    await writeFile(join(out, 'fonts', link.file), text);
+    links.push(`/fonts/${link.file}`);
+  }
+  for (const f of files) await copyFile(f, join(out, 'fonts', 'files', f.split('/').pop()));
+  return links;
+}
+
+async function copyVendor() {
+  await mkdir(join(out, 'vendor'), { recursive: true });
+  await copyFile(join(modules, 'jquery', 'dist', 'jquery.min.js'), join(out, 'vendor', 'jquery-3.3.1.min.js'));
+  await copyFile(join(modules, 'x3dom', 'x3dom.js'), join(out, 'vendor', 'x3dom.js'));
+  await copyFile(join(modules, 'x3dom', 'x3dom.css'), join(out, 'vendor', 'x3dom.css'));
+  return { jquery: '/vendor/jquery-3.3.1.min.js', x3dom: '/vendor/x3dom.js', x3domCss: '/vendor/x3dom.css' };
+}
+
+async function buildPage() {
+  const result = await build({
+    absWorkingDir: root,
+    entryPoints: { index: 'page/main.ts' },
+    bundle: true,
+    format: 'esm',
+    target: ['es2022'],
+    minify: true,
+    charset: 'utf8',
+    legalComments: 'none',
+    outdir: out,
+    entryNames: 'assets/[name]-[hash]',
+    assetNames: 'assets/[name]-[hash]',
+    external: ['/fonts/*'],
+    metafile: true,
+    logLevel: 'warning',
+  });
+  const outputs = Object.keys(result.metafile.outputs).map((p) => '/' + p.slice(p.indexOf('assets/')));
+  const script = outputs.find((p) => p.endsWith('.js'));
+  const style = outputs.find((p) => p.endsWith('.css'));
+  if (!script || !style) throw new Error(`page build did not produce a script and a stylesheet: ${outputs}`);
+  return { script, style };
+}
+
+await rm(out, { recursive: true, force: true });
+await mkdir(out, { recursive: true });
+const [fontLinks, vendor, page] = await Promise.all([buildFonts(), copyVendor(), buildPage()]);
+const template = await readFile(join(root, 'page', 'index.html'), 'utf8');
+const html = template
+  .replace('<!--FONT-LINKS-->', fontLinks.map((href) => `<link rel="stylesheet" type="text/css" href="${href}" />`).join('\n    '))
+  .replace('%X3DOM_CSS%', vendor.x3domCss)
+  .replace('%JQUERY%', vendor.jquery)
+  .replace('%X3DOM%', vendor.x3dom)
+  .replace('%PAGE_SCRIPT%', page.script)
+  .replace('%PAGE_STYLE%', page.style);
+await writeFile(join(out, 'index.html'), html);
+console.log(`page built into ${out}: ${page.script}, ${page.style}`);

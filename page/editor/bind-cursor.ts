@@ -1,0 +1,3 @@
+// STUB (owner: line-view helper)
+export function listenBindCursor(): void {}
+export function listenSegmentMouseup(): void {}

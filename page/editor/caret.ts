@@ -1,0 +1,3 @@
+// STUB (owner: line-view helper)
+export function focusLineStart(_index: number): void {}
+export function moveCaret(_delta: number): void {}

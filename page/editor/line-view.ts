@@ -1,0 +1,3 @@
+// STUB (owner: line-view helper)
+export function createLineView(): void {}
+export function lineView(): unknown { return {}; }

@@ -1,0 +1,3 @@
+// STUB (owner: line-view helper)
+export function createOperationState(): void {}
+export function operationState(): unknown { return {}; }

@@ -1,0 +1,100 @@
+// The page script. Its top level builds the whole page once, in a fixed order:
+// listeners registered earlier run earlier, and elements appended earlier lie
+// under later ones with the same z-index, so the order below is load-bearing.
+import './styles/quor.css';
+import { exposeForInspection } from './inspect';
+import { createGlobalSettings, globalSettings } from './settings';
+import { listenDaytimeToggle, startThemeEngine } from './theme';
+import { setUpNotation } from './notation/setup';
+import { elementLanguageIndex, listenForElementLanguage } from './notation/language';
+import { defineNotationElements, TokenGroupElement } from './notation/registry';
+import { buildNotePopup } from './notation/note-popup';
+import { createCorpus, loadChapter } from './notation/chapters';
+import { installKeyboardClassifier } from './editor/keyboard-classifier';
+import { createOperationState, operationState } from './editor/operation-state';
+import { listenDispatchOperation, listenWheelAndKeyboard } from './editor/editing-engine';
+import { createLineView, lineView } from './editor/line-view';
+import { createPaletteSet, listenWrapSelection } from './editor/palettes';
+import { createCursorState, cursorState } from './editor/cursor-state';
+import { focusLineStart, moveCaret } from './editor/caret';
+import { listenBindCursor, listenSegmentMouseup } from './editor/bind-cursor';
+import { listenRefreshLinesOnMI } from './editor/refresh-lines';
+import { appendSideRules, createUVArea, listenUVArea } from './panels/uv-area';
+import { createClockBadge } from './panels/clock';
+import { createLocaleTables } from './panels/locale-tables';
+import { createWordClassMenu, listenWordClassMenu } from './panels/word-class-menu';
+import { createMonitors } from './panels/monitors';
+import { createAssistantPanel, createCommandTable, createScenePanel, listenAssistantDemo } from './panels/assistant';
+import { createResponseLine, startSystem } from './panels/response-line';
+import { listenLocaleRelay } from './panels/locale-relay';
+import { createStickyNote } from './panels/sticky-note';
+import { createControlBar } from './panels/control-bar';
+
+// 1-3. The notation: helpers, tables, constants, the language listener, the 72 elements.
+setUpNotation();
+listenForElementLanguage(); // MI listener 1
+defineNotationElements();
+
+// 4-5. The keyboard classifier, the operation record and the editing engine's listeners.
+installKeyboardClassifier();
+createOperationState();
+listenWheelAndKeyboard();
+
+// 6. The UV area (CONTROLBAR listener 1), hidden, and the side rules.
+listenUVArea();
+createUVArea();
+appendSideRules();
+
+// 7-9. Settings, clock badge (MI listener 2), label tables.
+createGlobalSettings();
+createClockBadge();
+createLocaleTables();
+
+// 10-13. Note pop-up, theme engine (MI listener 3), word-class menu (CONTROLBAR listener 2), monitors (MI listener 4).
+buildNotePopup();
+startThemeEngine();
+listenWordClassMenu();
+createWordClassMenu();
+createMonitors();
+
+// 14-17. Corpus and title line, line view, palettes, caret record, chapter 44.
+createCorpus();
+createLineView();
+createPaletteSet();
+createCursorState();
+loadChapter(44);
+cursorState().LineNo = 1;
+cursorState().CaretOffset = 1;
+focusLineStart(1);
+moveCaret(1);
+
+// 18. The line editor's listeners: MI listener 5, window mouseup, QUORETTE, AUX, STIX.
+listenRefreshLinesOnMI();
+listenSegmentMouseup();
+listenBindCursor();
+listenWrapSelection();
+listenDispatchOperation();
+
+// 19-23. Assistant and scene panels (CONTROLBAR listener 3), response line,
+// day/night toggle (CONTROLBAR listener 4), locale relay, sticky note, control bar (MI listener 6).
+createAssistantPanel();
+createScenePanel();
+createCommandTable();
+listenAssistantDemo();
+createResponseLine();
+listenDaytimeToggle();
+listenLocaleRelay();
+createStickyNote();
+createControlBar();
+
+// 24. The one start-up line on the console.
+console.log(String(TokenGroupElement) + '0000000');
+
+exposeForInspection('GlobalSettings', globalSettings);
+exposeForInspection('CursorState', cursorState);
+exposeForInspection('OperationState', operationState);
+exposeForInspection('LineView', lineView);
+exposeForInspection('ElementLanguageIndex', elementLanguageIndex);
+
+// 25. Announce the initial theme; every MI listener answers.
+startSystem();

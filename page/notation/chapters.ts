@@ -1,0 +1,3 @@
+// STUB (owner: line-view helper)
+export function createCorpus(): void {}
+export function loadChapter(_chapter: number): void {}

@@ -1,0 +1,2 @@
+// STUB (owner: line-view helper)
+export function buildNotePopup(): void {}

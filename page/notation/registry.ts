@@ -1,0 +1,3 @@
+// STUB (owner: notation helper)
+export class TokenGroupElement extends HTMLElement {}
+export function defineNotationElements(): void {}

@@ -1,0 +1,2 @@
+// STUB (owner: notation helper)
+export function setUpNotation(): void {}

@@ -1,0 +1,2 @@
+// The control bar (MI listener 6). Placeholder.
+export function createControlBar(): void {}

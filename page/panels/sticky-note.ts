@@ -1,0 +1,2 @@
+// The sticky note (control-bar item 5). Placeholder.
+export function createStickyNote(): void {}
