@@ -1,0 +1,81 @@
+// A small W3C WebDriver client: the one page suite drives Chromium (chromedriver)
+// and the real program (WebKitWebDriver) through the same commands.
+
+export class WebDriverError extends Error {
+  constructor(command, status, value) {
+    super(`${command}: ${value?.error ?? status}: ${value?.message ?? ''}`.trim());
+    this.error = value?.error;
+  }
+}
+
+async function request(base, method, path, body) {
+  const response = await fetch(base + path, {
+    method,
+    headers: body === undefined ? {} : { 'Content-Type': 'application/json; charset=utf-8' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const text = await response.text();
+  const value = text ? JSON.parse(text).value : null;
+  if (!response.ok) throw new WebDriverError(`${method} ${path}`, response.status, value);
+  return value;
+}
+
+/** Waits until the driver at `base` answers /status as ready. */
+export async function waitForDriver(base, timeoutMs = 20000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      const status = await request(base, 'GET', '/status');
+      if (status?.ready !== false) return;
+    } catch {
+      // not listening yet
+    }
+    if (Date.now() > deadline) throw new Error(`WebDriver at ${base} did not become ready`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+export class Session {
+  static async create(base, capabilities) {
+    const value = await request(base, 'POST', '/session', { capabilities: { alwaysMatch: capabilities } });
+    return new Session(base, value.sessionId, value.capabilities);
+  }
+
+  constructor(base, id, capabilities) {
+    this.base = base;
+    this.id = id;
+    this.capabilities = capabilities;
+  }
+
+  command(method, path, body) {
+    return request(this.base, method, `/session/${this.id}${path}`, body);
+  }
+
+  navigate(url) {
+    return this.command('POST', '/url', { url });
+  }
+
+  executeAsync(script, args = []) {
+    return this.command('POST', '/execute/async', { script, args });
+  }
+
+  execute(script, args = []) {
+    return this.command('POST', '/execute/sync', { script, args });
+  }
+
+  performActions(actions) {
+    return this.command('POST', '/actions', { actions });
+  }
+
+  releaseActions() {
+    return this.command('DELETE', '/actions');
+  }
+
+  async screenshot() {
+    return Buffer.from(await this.command('GET', '/screenshot'), 'base64');
+  }
+
+  delete() {
+    return this.command('DELETE', '');
+  }
+}

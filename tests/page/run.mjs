@@ -1,0 +1,126 @@
+#!/usr/bin/env node
+// Runs the page suite on one engine:
+//   node tests/page/run.mjs chromium [test files...]
+//   node tests/page/run.mjs webkit   [test files...]
+// chromium: headless Chromium through chromedriver, the built page (build/dist)
+//   served on loopback by the project's own server, build/quor-pageserve.
+// webkit: the real program, build/quor --automation, through WebKitWebDriver;
+//   without a display it starts its own Xvfb.
+import { spawn } from 'node:child_process';
+import { existsSync, readdirSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { waitForDriver } from './lib/webdriver.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = resolve(here, '..', '..');
+const build = resolve(process.env.QUOR_BUILD_DIR ?? join(root, 'build'));
+const [engine = 'chromium', ...files] = process.argv.slice(2);
+if (!['chromium', 'webkit'].includes(engine)) {
+  console.error(`usage: run.mjs chromium|webkit [test files...]`);
+  process.exit(2);
+}
+
+const children = [];
+function start(command, args, options = {}) {
+  const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'inherit'], ...options });
+  children.push(child);
+  child.on('error', (error) => {
+    console.error(`cannot start ${command}: ${error.message}`);
+    process.exit(1);
+  });
+  return child;
+}
+function stopAll() {
+  for (const child of children.reverse()) if (child.exitCode === null) child.kill('SIGTERM');
+}
+process.on('exit', stopAll);
+for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exit(130));
+
+function freePort() {
+  return new Promise((res, rej) => {
+    const server = createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => res(port));
+    });
+    server.on('error', rej);
+  });
+}
+
+/** Resolves with the first stdout line of `child` that matches `pattern`. */
+function firstMatch(child, pattern, what) {
+  return new Promise((res, rej) => {
+    let seen = '';
+    const timer = setTimeout(() => rej(new Error(`${what} did not start`)), 20000);
+    child.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const match = seen.match(pattern);
+      if (match) {
+        clearTimeout(timer);
+        res(match);
+      }
+    });
+    child.on('exit', (code) => rej(new Error(`${what} exited (${code}) before it was ready`)));
+  });
+}
+
+function requireFile(path, hint) {
+  if (!existsSync(path)) {
+    console.error(`missing ${path}: ${hint}`);
+    process.exit(1);
+  }
+}
+
+const env = { ...process.env, QUOR_ENGINE: engine };
+
+if (engine === 'chromium' && env.QUOR_PAGE_URL) {
+  // the page is already served elsewhere (e.g. a development server)
+  const port = await freePort();
+  start('/usr/bin/chromedriver', [`--port=${port}`]);
+  env.QUOR_WEBDRIVER_URL = `http://127.0.0.1:${port}`;
+} else if (engine === 'chromium') {
+  const server = join(build, 'quor-pageserve');
+  requireFile(
+    server,
+    'build the project first (cmake --build build), or serve build/dist yourself and set QUOR_PAGE_URL=http://127.0.0.1:PORT/index.html',
+  );
+  requireFile(join(build, 'dist', 'index.html'), 'build the page first (node page/build.mjs --out build/dist)');
+  const page = start(server, ['--root', join(build, 'dist'), '--port', '0']);
+  const [, address] = await firstMatch(page, /listening on (http:\/\/127\.0\.0\.1:\d+\/)/, 'quor-pageserve');
+  const port = await freePort();
+  start('/usr/bin/chromedriver', [`--port=${port}`]);
+  env.QUOR_WEBDRIVER_URL = `http://127.0.0.1:${port}`;
+  env.QUOR_PAGE_URL = `${address}index.html`;
+} else {
+  const program = join(build, 'quor');
+  requireFile(program, 'build the program first (cmake --build build)');
+  if (!env.DISPLAY && !env.WAYLAND_DISPLAY) {
+    const xvfb = start('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp']);
+    const [, display] = await firstMatch(xvfb, /^(\d+)\s*$/m, 'Xvfb');
+    env.DISPLAY = `:${display}`;
+  }
+  const port = await freePort();
+  start('WebKitWebDriver', [`--port=${port}`], { env });
+  env.QUOR_WEBDRIVER_URL = `http://127.0.0.1:${port}`;
+  env.QUOR_PAGE_URL = 'quor://app/index.html';
+  env.QUOR_PROGRAM = program;
+}
+await waitForDriver(env.QUOR_WEBDRIVER_URL);
+
+const tests = files.length
+  ? files
+  : readdirSync(here)
+      .filter((f) => f.endsWith('.test.mjs'))
+      .sort()
+      .map((f) => join(here, f));
+console.log(`page suite on ${engine}: ${tests.length} file(s)`);
+const runner = spawn(process.execPath, ['--test', '--test-concurrency=1', '--test-timeout=120000', ...tests], {
+  stdio: 'inherit',
+  env,
+});
+runner.on('exit', (code, signal) => {
+  stopAll();
+  process.exit(code ?? (signal ? 1 : 0));
+});
