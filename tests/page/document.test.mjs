@@ -1,0 +1,134 @@
+// The document as the program serves it: its head, its local resources, the page
+// script and stylesheet from the store, and (in the real program) the command bridge.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { engine, openApp } from './lib/app.mjs';
+
+let app;
+before(async () => {
+  app = await openApp();
+});
+after(() => app?.close());
+
+describe('the document', () => {
+  it('has the head and body the page relies on', async () => {
+    const doc = await app.eval(() => ({
+      title: document.title,
+      lang: document.documentElement.lang,
+      charset: document.characterSet,
+      viewport: document.querySelector('meta[name=viewport]')?.getAttribute('content'),
+      bodyId: document.body.id,
+      bodyClass: document.body.className,
+      moduleScripts: [...document.querySelectorAll('script[type=module]')].map((s) => [
+        new URL(s.src).pathname,
+        s.hasAttribute('crossorigin'),
+      ]),
+      classicScripts: [...document.querySelectorAll('script[src]:not([type])')].map((s) => new URL(s.src).pathname),
+      stylesheets: [...document.querySelectorAll('link[rel=stylesheet]')].map((l) => new URL(l.href).pathname),
+    }));
+    assert.equal(doc.title, 'quor');
+    assert.equal(doc.lang, 'en');
+    assert.equal(doc.charset, 'UTF-8');
+    assert.equal(doc.viewport, 'width=device-width, initial-scale=1.0');
+    assert.equal(doc.bodyId, 'BODY');
+    assert.equal(doc.bodyClass, 'sBODY');
+    assert.equal(doc.moduleScripts.length, 1);
+    assert.match(doc.moduleScripts[0][0], /^\/assets\/index-[\w-]+\.js$/);
+    assert.equal(doc.moduleScripts[0][1], true);
+    assert.deepEqual(doc.classicScripts, ['/vendor/jquery-3.3.1.min.js', '/vendor/x3dom.js']);
+    assert.equal(doc.stylesheets.length, 8); // six font links, the X3DOM stylesheet, the page stylesheet
+    assert.match(doc.stylesheets[7], /^\/assets\/index-[\w-]+\.css$/);
+  });
+
+  it('runs the page script as a module and applies the page stylesheet', async () => {
+    const state = await app.eval(() => ({
+      published: Object.keys(window.quorPage ?? {}),
+      masterFontSize: getComputedStyle(document.documentElement).getPropertyValue('--MasterFontSize').trim(),
+      sheetLoaded: [...document.styleSheets].some((s) => /\/assets\/index-[\w-]+\.css$/.test(s.href ?? '')),
+    }));
+    assert.ok(state.published.includes('GlobalSettings'), 'the page script published its records');
+    assert.equal(state.masterFontSize, '16px');
+    assert.equal(state.sheetLoaded, true);
+  });
+
+  it('loads jQuery, the X3DOM runtime and the fonts from its own origin, with no network', async () => {
+    const loaded = await app.evalAsync(async () => {
+      const families = ['Source Sans 3', 'EB Garamond', 'Caladea', 'Caladea Italic', 'Petit Formal Script', 'STIX Two Text'];
+      const faces = {};
+      for (const family of families) faces[family] = (await document.fonts.load(`16px "${family}"`, 'Aa')).length;
+      const resources = performance.getEntriesByType('resource').map((e) => new URL(e.name));
+      return {
+        jquery: window.jQuery?.fn?.jquery,
+        x3dom: typeof window.x3dom?.nodeTypes?.Transform,
+        x3domStyle: [...document.styleSheets].some((s) => (s.href ?? '').endsWith('/vendor/x3dom.css')),
+        faces,
+        origins: [...new Set(resources.map((u) => u.origin))],
+        fontFiles: resources.filter((u) => u.pathname.startsWith('/fonts/files/')).length,
+        pageOrigin: location.origin,
+      };
+    });
+    assert.equal(loaded.jquery, '3.3.1');
+    assert.equal(loaded.x3dom, 'function');
+    assert.equal(loaded.x3domStyle, true);
+    for (const [family, count] of Object.entries(loaded.faces)) assert.ok(count > 0, `${family} has a loaded face`);
+    assert.ok(loaded.fontFiles > 0, 'font files came from the page store');
+    for (const origin of loaded.origins) assert.equal(origin, loaded.pageOrigin, 'every resource is the page’s own');
+  });
+});
+
+describe('the command bridge', { skip: engine !== 'webkit' && 'only the real program has a shell' }, () => {
+  const invoke = (command, args) =>
+    app.evalAsync(
+      (c, a) => window.quorShell.invoke(c, a).then((value) => ({ value }), (error) => ({ error: String(error?.message ?? error) })),
+      command,
+      args,
+    );
+
+  it('serves the page from the app-private origin', async () => {
+    assert.equal(await app.eval(() => location.href), 'quor://app/index.html');
+  });
+
+  it('answers greet with the given name, unchanged', async () => {
+    for (const name of ['abc', '  Zoë <b>&amp;</b> ', '']) {
+      const { value } = await invoke('greet', { name });
+      assert.equal(typeof value, 'string');
+      assert.ok(value.includes(`, ${name}!`), `greeting for ${JSON.stringify(name)}: ${value}`);
+      assert.match(value, /native backend/);
+    }
+  });
+
+  it('rejects greet arguments it cannot read, with the exact messages', async () => {
+    const prefix = 'invalid args `name` for command `greet`: ';
+    const cases = [
+      [{}, 'command greet missing required key name'],
+      [{ other: 'x' }, 'command greet missing required key name'],
+      [{ name: 5 }, 'invalid type: integer `5`, expected a string'],
+      [{ name: true }, 'invalid type: boolean `true`, expected a string'],
+      [{ name: null }, 'invalid type: null, expected a string'],
+      [{ name: ['a'] }, 'invalid type: sequence, expected a string'],
+      [{ name: { a: 1 } }, 'invalid type: map, expected a string'],
+    ];
+    for (const [args, reason] of cases) {
+      assert.deepEqual(await invoke('greet', args), { error: prefix + reason }, JSON.stringify(args));
+    }
+    const bytes = await app.evalAsync(() =>
+      window.quorShell.invoke('greet', new Uint8Array([1, 2, 3])).then((value) => ({ value }), (error) => ({ error: String(error?.message ?? error) })),
+    );
+    assert.deepEqual(bytes, {
+      error: prefix + 'command greet expected a value for key name but the IPC call used a bytes payload',
+    });
+  });
+
+  it('knows no other command, compared exactly', async () => {
+    for (const command of ['Greet', 'greet2', 'GREET', ' greet', '']) {
+      assert.deepEqual(await invoke(command, { name: 'x' }), { error: `Command ${command} not found` });
+    }
+  });
+
+  it('refuses to open addresses outside mailto, tel, http and https', async () => {
+    for (const url of ['file:///etc/passwd', 'javascript:alert(1)', 'data:text/html,x', 'quor://app/index.html', 'ftp://x', '']) {
+      const result = await invoke('open_url', { url });
+      assert.ok(result.error, `${url} was refused`);
+    }
+  });
+});
