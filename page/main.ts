@@ -30,6 +30,9 @@ import { listenLocaleRelay } from './panels/locale-relay';
 import { createStickyNote } from './panels/sticky-note';
 import { createControlBar } from './panels/control-bar';
 
+// The moment the page script starts, for the start-up benchmark.
+performance.mark('quor:page-script');
+
 // 1-3. The notation: helpers, tables, constants, the language listener, the 72 elements.
 setUpNotation();
 listenForElementLanguage(); // MI listener 1
