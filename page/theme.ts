@@ -1,3 +1,91 @@
-// STUB: the theme engine (owner: foundation helper)
-export function startThemeEngine(): void {}
-export function listenDaytimeToggle(): void {}
+// The day/night theme engine. Themed classes read current (--dn) properties;
+// applying the theme writes those inline on every element of each class,
+// copied from the root's day (--d) or night (--n) values.
+import { listen, raise, type ControlBarDetail, type DaytimeMode, type MIDetail } from './bus';
+import { exposeForInspection } from './inspect';
+import { changeMasterFontSize } from './master-font-size';
+import { globalSettings } from './settings';
+import { ThemeTriples, type ThemeTriple } from './theme-triples';
+
+export interface ThemeStateRecord {
+  /** The mode whose values applyTheme copies. */
+  ModePrefix: DaytimeMode;
+  /** The last MI event's Arg2: the monitor group is applied only while it is 1. */
+  MonitorThemeFlag: MIDetail['Arg2'];
+}
+
+let state: ThemeStateRecord | undefined;
+
+function themeState(): ThemeStateRecord {
+  if (!state) throw new Error('the theme engine is used before the start-up set it up');
+  return state;
+}
+
+/** Sets `property` inline on every element of `className` to the root's computed value of `source`. */
+export function setClassThemeProperty(className: string, property: string, source: string): void {
+  const value = getComputedStyle(document.documentElement).getPropertyValue(source).trim();
+  for (const element of document.getElementsByClassName(className)) {
+    // Elements of foreign namespaces (X3D) have no inline style to write.
+    (element as Partial<ElementCSSInlineStyle>).style?.setProperty(property, value);
+  }
+}
+
+/** Sets a custom property inline on the document root. */
+export function setRootThemeProperty(property: string, value: string): void {
+  document.documentElement.style.setProperty(property, value);
+}
+
+function applyGroup(group: readonly ThemeTriple[], prefix: DaytimeMode): void {
+  for (const { Class, Property, Suffix } of group) setClassThemeProperty(Class, Property, prefix + Suffix);
+}
+
+/** Applies the current mode to the elements that are in the document now. */
+export function applyTheme(): void {
+  const { ModePrefix, MonitorThemeFlag } = themeState();
+  applyGroup(ThemeTriples.First, ModePrefix);
+  const highlight = ModePrefix === '--d' ? '--dHIGHLIGHTBARBackground' : '--nHIGHLIGHTBARBackground';
+  setRootThemeProperty(
+    '--dnHIGHLIGHTBARBackground',
+    getComputedStyle(document.documentElement).getPropertyValue(highlight).trim(),
+  );
+  if (MonitorThemeFlag === 1) applyGroup(ThemeTriples.Monitor, ModePrefix);
+  applyGroup(ThemeTriples.Last, ModePrefix);
+}
+
+/**
+ * MI listener: a day/night announcement sets the mode; every announcement sets
+ * the monitor flag from Arg2. Language announcements carry other things in
+ * Arg2, so the application they cause leaves the monitor group as it was.
+ */
+export function reapplyThemeOnMI(detail: MIDetail): void {
+  const current = themeState();
+  if (detail.Category === 'DAYNIGHTchanged!') current.ModePrefix = detail.Arg1;
+  current.MonitorThemeFlag = detail.Arg2;
+  applyTheme();
+}
+
+/** Shows the sticky note; the auxiliary panels connect it here (control-bar item 5). */
+function showStickyNoteFromControlBar(): void {}
+
+/** CONTROLBAR listener: the day/night switch flips the mode (its own Arg1 is not consulted). */
+export function toggleDaytimeMode(detail: ControlBarDetail): void {
+  if (detail.Category === 'DAYNIGHTchanged') {
+    const settings = globalSettings();
+    settings.DaytimeMode = settings.DaytimeMode === '--n' ? '--d' : '--n';
+    raise('MI', { Category: 'DAYNIGHTchanged!', Arg1: settings.DaytimeMode, Arg2: settings.Monitoring });
+  }
+  if (detail.Category === '5') showStickyNoteFromControlBar();
+}
+
+/** Start-up step 11: night, monitor group on; the third MI listener. */
+export function startThemeEngine(): void {
+  state = { ModePrefix: '--n', MonitorThemeFlag: 1 };
+  listen('MI', reapplyThemeOnMI);
+  exposeForInspection('ThemeState', () => ({ ...themeState() }));
+  exposeForInspection('changeMasterFontSize', () => changeMasterFontSize);
+}
+
+/** Start-up step 21: the fourth CONTROLBAR listener. */
+export function listenDaytimeToggle(): void {
+  listen('CONTROLBAR', toggleDaytimeMode);
+}
