@@ -1,3 +1,79 @@
-// STUB (owner: line-view helper)
-export function listenBindCursor(): void {}
-export function listenSegmentMouseup(): void {}
+// The cursor binding: a click on a notation element, or a mouse-up that ends a
+// selection inside a literal's text segment, makes that element's line current.
+import { listen, raise, type QuoretteDetail } from '../bus';
+import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { ancestorByTag, captureCaretOffset, lastRange } from './caret';
+import { cursorState } from './cursor-state';
+import { lineView } from './line-view';
+import { operationState } from './operation-state';
+import { SelectionRecord } from './selection-record';
+
+const SEGMENT = 'S-';
+const TEXT_LITERAL = 'L-T';
+
+/** The text cell of a line that holds `element`, or null outside the lines (e.g. in the markup panel). */
+function lineCellOf(element: Element): HTMLElement | null {
+  const cell = ancestorByTag(element, 'DIV');
+  return cell && cell.parentElement === lineView().Base && /^T\d+$/.test(cell.id) ? cell : null;
+}
+
+/** The parent element of the selection's focus node, when that is a text segment. */
+function focusedSegment(): HTMLElement | null {
+  const parent = window.getSelection()?.focusNode?.parentElement;
+  return parent && parent.tagName === SEGMENT ? parent : null;
+}
+
+/** Window mouseup: a selection ending inside a text segment is reported as "LTmouseup". */
+export function raiseSegmentMouseup(): void {
+  const segment = focusedSegment();
+  if (segment) raise('QUORETTE', { Element: segment, Operator: 'LTmouseup' });
+}
+
+/**
+ * The text palette's share of the binding ("mouseover" / "mouseout" over a text
+ * literal). The palettes answer here once they are built; until then it does nothing.
+ */
+function paletteBranch(_detail: QuoretteDetail): void {}
+
+export function bindCursorOnQuorette(detail: QuoretteDetail): void {
+  const cell = lineCellOf(detail.Element);
+  if (!cell) return;
+  const cursor = cursorState();
+  cursor.LineDIV = cell;
+  cursor.LineNo = parseInt(cell.id.slice(1), 10);
+  cursor.LastCharOffset = cell.innerText.length;
+  cursor.Element = detail.Element;
+  cursor.CaretOffset = captureCaretOffset(cell);
+
+  if (detail.Operator === 'click' || detail.Operator === 'LTmouseup') {
+    const segment = focusedSegment();
+    if (segment) {
+      const operation = operationState();
+      const range = lastRange();
+      const literal = ancestorByTag(segment, TEXT_LITERAL);
+      if (range && range.toString() !== '') {
+        const endCaret = literal ? captureCaretOffset(literal) : 0;
+        cursor.Selection = new SelectionRecord(segment, range, endCaret);
+        operation.Operator = '.click + .select';
+        operation.Operation = '.directselection';
+      } else {
+        operation.Operator = '.click';
+        operation.Operation = '.repositioning';
+      }
+    }
+    refreshSTIX();
+    refreshQuorette(cursor.LineNo);
+  } else {
+    paletteBranch(detail);
+  }
+}
+
+/** The window's mouseup listener. */
+export function listenSegmentMouseup(): void {
+  window.addEventListener('mouseup', raiseSegmentMouseup);
+}
+
+/** The QUORETTE listener. */
+export function listenBindCursor(): void {
+  listen('QUORETTE', bindCursorOnQuorette);
+}

@@ -1,3 +1,185 @@
-// STUB (owner: line-view helper)
-export function createLineView(): void {}
-export function lineView(): unknown { return {}; }
+// LineView: the numbered lines of the current chapter in BASE, the covers that
+// hide lines scrolled under the control bar, and the veil over the number column.
+import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { globalSettings } from '../settings';
+import { cursorState } from './cursor-state';
+import { LineRow, SHORT_LINE_HEIGHT } from './line-row';
+import { operationState } from './operation-state';
+
+/** The top of row 0, in em. */
+const FIRST_ROW_TOP = 2.7;
+/** Extra room, in em, that a line holding an integral needs above and below. */
+const INTEGRAL_DEBT = 0.64;
+/** The line that holds only its start marker: it gets a seed to click on. */
+const BARE_LINE = '<x-></x->';
+/** A line whose text right after the marker is this is shown commented out. */
+const COMMENT_MARK = '--';
+/** The veil and the sensor stand this many percentage points right of BASE's left. */
+const NUMBER_COLUMN_SHIFT = 3.6;
+
+function styled<K extends keyof HTMLElementTagNameMap>(tag: K, css: string, className = ''): HTMLElementTagNameMap[K] {
+  const element = document.createElement(tag);
+  element.style.cssText = css;
+  if (className) element.className = className;
+  return element;
+}
+
+/** Exactly 2 or 4 "<" make a short line: a bare marker, or a marker with one empty element. */
+function isShortLine(markup: string): boolean {
+  const opens = markup.split('<').length - 1;
+  return opens === 2 || opens === 4;
+}
+
+function holdsIntegral(markup: string): boolean {
+  return markup.indexOf('∫', 1) !== -1;
+}
+
+export class LineView {
+  UpperCover: HTMLDivElement;
+  Base: HTMLDivElement;
+  Line: LineRow[];
+  NumbersVeil: HTMLDivElement;
+  NumbersSensor: HTMLDivElement;
+
+  constructor() {
+    this.UpperCover = this.createUpperCover();
+    this.Base = this.createBase();
+    this.Line = this.createLines();
+    this.NumbersVeil = this.createNumbersVeil();
+    this.NumbersSensor = this.createNumbersSensor();
+  }
+
+  /** The gradient band, then the cover above it: both hide lines scrolled up under the bar. */
+  createUpperCover(): HTMLDivElement {
+    const band = styled('div', 'position:absolute; z-index:16; top:13.5%; left:0%; width:98%; height:3.5%;', 'sUCG');
+    document.body.append(band);
+    const cover = styled('div', 'position:absolute; z-index:16; top:0%; left:0%; width:98%; height:13.5%;', 'sBODY');
+    document.body.append(cover);
+    return cover;
+  }
+
+  /** BASE holds every row; scrolling moves its top. */
+  createBase(): HTMLDivElement {
+    const base = styled('div', 'position:absolute; top:10%; left:-1.2%; width:98%; height:119.8%; overflow:hidden;');
+    base.id = 'BASE';
+    document.body.append(base);
+    return base;
+  }
+
+  createLines(): LineRow[] {
+    return [];
+  }
+
+  /** The page background over the number column; the numbers show only while it is hidden. */
+  createNumbersVeil(): HTMLDivElement {
+    const veil = styled(
+      'div',
+      `position:fixed; z-index:14; visibility:visible; opacity:1.0; top:8%; left:${this.numberColumnLeft()};` +
+        ' width:2.0%; height:95%;',
+      'sBODY',
+    );
+    veil.id = 'NumbersVeil';
+    document.body.append(veil);
+    return veil;
+  }
+
+  /** An invisible strip over the number column: while the pointer is on it the veil lifts. */
+  createNumbersSensor(): HTMLDivElement {
+    const sensor = styled(
+      'div',
+      'position:fixed; z-index:15; background:#f00; opacity:0.0; visibility:visible; top:8%;' +
+        ` left:${this.numberColumnLeft()}; width:1.8%; height:95%;`,
+    );
+    sensor.addEventListener('mouseover', () => (this.NumbersVeil.style.visibility = 'hidden'));
+    sensor.addEventListener('mouseout', () => (this.NumbersVeil.style.visibility = 'visible'));
+    document.body.append(sensor);
+    return sensor;
+  }
+
+  private numberColumnLeft(): string {
+    const left = parseFloat(this.Base.style.left) + NUMBER_COLUMN_SHIFT;
+    return `${Math.round(left * 100) / 100}%`;
+  }
+
+  /** Replaces the rows with one row per markup string; `lines` is only read. */
+  loadLines(lines: readonly string[]): void {
+    // Elements created from now on take the mode current at this load.
+    const root = document.documentElement.style;
+    const mode = globalSettings().DaytimeMode;
+    for (const suffix of ['KWColor', 'KWWeight', 'OWColor', 'OWWeight']) {
+      root.setProperty(`--dn${suffix}`, `var(${mode}${suffix})`);
+    }
+
+    const cursor = cursorState();
+    if (cursor.nthLine > 0) {
+      cursor.nthLine = 0;
+      this.Base.replaceChildren();
+    }
+    this.Line = [];
+
+    let top = FIRST_ROW_TOP;
+    lines.forEach((markup, r) => {
+      const row = new LineRow(String(r), `${Math.round(top * 100) / 100}em`);
+      this.Line[r] = row;
+      this.Base.append(row.NumberDIV, row.TextDIV);
+      if (isShortLine(markup)) {
+        row.LineHeight = SHORT_LINE_HEIGHT;
+        row.numberLabel.style.fontSize = '0.5em';
+      }
+      const cell = row.TextDIV;
+      cell.innerHTML = markup;
+
+      let debt = 0;
+      if (r < lines.length - 1) {
+        if (holdsIntegral(lines[r + 1] as string)) debt += INTEGRAL_DEBT;
+        if (holdsIntegral(markup)) debt += INTEGRAL_DEBT;
+      }
+      if (markup === BARE_LINE) cell.append(this.createSeedElement(r));
+      top += row.LineHeight + debt;
+
+      const second = cell.childNodes[1];
+      if (second && second.textContent === COMMENT_MARK) {
+        second.textContent = '';
+        cell.style.opacity = '0.5';
+        const mark = styled('span', 'position:absolute; left:0; color:#f00');
+        mark.textContent = COMMENT_MARK;
+        cell.firstElementChild?.append(mark);
+      }
+      cursor.nthLine += 1;
+    });
+  }
+
+  /** A seed: an almost invisible placeholder that makes an empty line clickable. */
+  createSeedElement(index: number): HTMLDivElement {
+    const seed = styled('div', 'background:transparent; font-size:0.1em');
+    seed.innerHTML = '&nbsp;';
+    seed.addEventListener('click', () => this.addClicker(index));
+    return seed;
+  }
+
+  /** A seed's click: line `index` becomes current, with the caret at its start. */
+  addClicker(index: number): void {
+    const cursor = cursorState();
+    cursor.LineNo = index;
+    cursor.Element = null;
+    cursor.LastCharOffset = 1;
+    cursor.CaretOffset = 1;
+    const operation = operationState();
+    operation.Operator = '.click';
+    operation.Operation = '.repositioning';
+    refreshSTIX();
+    refreshQuorette(cursor.LineNo);
+  }
+}
+
+let view: LineView | undefined;
+
+export function createLineView(): LineView {
+  view = new LineView();
+  return view;
+}
+
+export function lineView(): LineView {
+  if (!view) throw new Error('LineView is read before the start-up created it');
+  return view;
+}

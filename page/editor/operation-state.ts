@@ -1,3 +1,40 @@
-// STUB (owner: line-view helper)
-export function createOperationState(): void {}
-export function operationState(): unknown { return {}; }
+// OperationState: the pending editing operation. The editing engine fills it
+// from keys and the wheel; clicks on the lines set the ".click" states.
+
+export interface OperationStateRecord {
+  /** The operation to perform ("symbolentry", "wordarrowleft", ".repositioning", ...). */
+  Operation: string;
+  /** The modifier held: "", "caps", "capslock", "word", "sentence" or "paragraph". */
+  Operand: string;
+  /** The operation's argument: a character, "-"/"+", "arrowleft"/"arrowright", ".click", ... */
+  Operator: string;
+  /** The kind of the argument; "" means that nothing is to be performed. */
+  OperatorCategory: string;
+  /** The page's own caps lock, flipped by a double tap of Shift. */
+  CapsLock: 0 | 1;
+  Symbol: string;
+  /** The wheel delta of the last wheel operation. */
+  AnyValue: string | number;
+  ExtensionMode: string;
+}
+
+let state: OperationStateRecord | undefined;
+
+export function createOperationState(): OperationStateRecord {
+  state = {
+    Operation: 'symbolentry',
+    Operand: '',
+    Operator: '!!!none',
+    OperatorCategory: 'alphabetic',
+    CapsLock: 0,
+    Symbol: '',
+    AnyValue: '',
+    ExtensionMode: 'X',
+  };
+  return state;
+}
+
+export function operationState(): OperationStateRecord {
+  if (!state) throw new Error('OperationState is read before the start-up created it');
+  return state;
+}

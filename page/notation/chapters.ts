@@ -1,3 +1,57 @@
-// STUB (owner: line-view helper)
-export function createCorpus(): void {}
-export function loadChapter(_chapter: number): void {}
+// The corpus of 47 example chapters and the operation that shows one of them:
+// its title in the title line and its lines in the line view.
+import { exposeForInspection } from '../inspect';
+import { lineView } from '../editor/line-view';
+import { ChapterLines as StoredLines } from './corpus/lines';
+import { ChapterTitles as StoredTitles } from './corpus/titles';
+import { createChapterPicker, currentPicker, hideCurrentPicker, setCurrentPicker } from './chapter-picker';
+import { createTitleLine, setTitle, theTitleLine } from './title-line';
+
+export const CHAPTER_COUNT = 47;
+
+/** ChapterTitles and ChapterLines: one slot per chapter, filled once at start-up. */
+const ChapterTitles: string[] = [];
+const ChapterLines: (readonly string[])[] = [];
+
+/** Creates the 47 chapter slots and the title line, then fills the chapters. */
+export function createCorpus(): void {
+  ChapterTitles.length = 0;
+  ChapterLines.length = 0;
+  for (let k = 0; k < CHAPTER_COUNT; k += 1) {
+    ChapterTitles.push('');
+    ChapterLines.push([]);
+  }
+  createTitleLine();
+  for (let k = 0; k < CHAPTER_COUNT; k += 1) {
+    ChapterTitles[k] = StoredTitles[k] ?? '';
+    ChapterLines[k] = StoredLines[k] ?? [];
+  }
+  exposeForInspection('ChapterTitles', () => ChapterTitles);
+  exposeForInspection('ChapterLines', () => ChapterLines);
+  exposeForInspection('TitleLine', theTitleLine);
+  exposeForInspection('ChapterPicker', currentPicker);
+  exposeForInspection('loadChapter', () => loadChapter);
+}
+
+function isChapter(chapter: number): boolean {
+  return Number.isInteger(chapter) && chapter >= 0 && chapter < CHAPTER_COUNT;
+}
+
+/** Creates a hidden picker of all chapters and appends it to the body. */
+export function buildChapterPicker(): HTMLDivElement {
+  return createChapterPicker(ChapterTitles, loadChapter);
+}
+
+/** Sets the title line for `chapter`, hides the picker and returns the chapter's lines. */
+export function showChapterTitle(chapter: number): readonly string[] {
+  setTitle(chapter, ChapterTitles[chapter] ?? '');
+  hideCurrentPicker();
+  return ChapterLines[chapter] ?? [];
+}
+
+/** Shows `chapter`: a fresh picker, its title and its stored lines (which the lines never change). */
+export function loadChapter(chapter: number): void {
+  if (!isChapter(chapter)) return;
+  setCurrentPicker(buildChapterPicker());
+  lineView().loadLines(showChapterTitle(chapter));
+}
