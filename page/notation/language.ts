@@ -1,3 +1,27 @@
-// STUB (owner: notation helper)
-export function elementLanguageIndex(): number { return 0; }
-export function listenForElementLanguage(): void {}
+// ElementLanguageIndex: the column of every keyword table (0 English, 1 Spanish,
+// 2 French, 3 German, 4 Italian, 5 Czech). Elements read it when they attach;
+// changing it redraws nothing by itself.
+import { listen } from '../bus';
+
+export const LanguageCount = 6;
+
+let ElementLanguageIndex = 0;
+
+export function elementLanguageIndex(): number {
+  return ElementLanguageIndex;
+}
+
+/** Start-up: the notation begins in English. */
+export function resetElementLanguageIndex(): void {
+  ElementLanguageIndex = 0;
+}
+
+/** MI listener 1: takes the new index before the lines redraw on "LANGUAGEchanged!". */
+export function listenForElementLanguage(): void {
+  listen('MI', (detail) => {
+    if (detail.Category !== 'LANGUAGEchangedCUSTOMELEMENTS!') return;
+    // An index outside the six columns would blank every lookup; keep the current one.
+    const index = detail.Arg1;
+    if (Number.isInteger(index) && index >= 0 && index < LanguageCount) ElementLanguageIndex = index;
+  });
+}

@@ -1,2 +1,8 @@
-// STUB (owner: notation helper)
-export function setUpNotation(): void {}
+// Start-up step 1: the notation's constants and its language index.
+import { readNotationConstants } from './constants';
+import { resetElementLanguageIndex } from './language';
+
+export function setUpNotation(): void {
+  resetElementLanguageIndex();
+  readNotationConstants();
+}

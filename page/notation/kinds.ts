@@ -1,0 +1,108 @@
+// The element kinds every notation tag derives from. A kind styles the element
+// once, when it is created; the tag's own rules (attach) run on every connect.
+//
+// Lines are set with innerHTML, so their elements are upgraded on insertion and
+// already sit in the tree (with their attributes) when the constructor runs:
+// the kind styling goes there. document.createElement constructs a bare element
+// and forbids the constructor to add attributes, so such elements take their
+// kind styling at the start of their first connect instead.
+import { raise } from '../bus';
+import { notationConstants } from './constants';
+
+/** Kinds without styling or events (t-, x-, s-, ss-, k-): only their attach rules. */
+export abstract class PlainElement extends HTMLElement {
+  connectedCallback(): void {
+    this.attach();
+  }
+
+  protected attach(): void {}
+}
+
+export abstract class NotationElement extends HTMLElement {
+  #kindStyled = false;
+  #presentationOnly = false;
+
+  constructor() {
+    super();
+    this.addEventListener('click', () => {
+      if (!this.#presentationOnly) raise('QUORETTE', { Element: this, Operator: 'click' });
+    });
+    if (this.parentNode !== null || this.hasAttributes()) this.#styleKindOnce();
+  }
+
+  connectedCallback(): void {
+    if (this.#presentationOnly) return;
+    this.#styleKindOnce();
+    this.attach();
+  }
+
+  /** Makes this element a drawing only: no kind styling, attach rules or events. Call before inserting it. */
+  markPresentationOnly(): void {
+    this.#presentationOnly = true;
+  }
+
+  protected get presentationOnly(): boolean {
+    return this.#presentationOnly;
+  }
+
+  #styleKindOnce(): void {
+    if (this.#kindStyled) return;
+    this.#kindStyled = true;
+    this.styleKind();
+  }
+
+  protected styleKind(): void {
+    this.style.position = 'relative';
+  }
+
+  protected attach(): void {}
+}
+
+export abstract class KeywordElement extends NotationElement {
+  protected override styleKind(): void {
+    super.styleKind();
+    this.classList.add('sKW');
+    this.style.fontFamily = notationConstants().SansFont;
+    this.style.fontSize = '0.82rem';
+    this.style.paddingLeft = '0.1em';
+    this.style.paddingRight = '0.1em';
+  }
+}
+
+export abstract class ReservedWordElement extends NotationElement {
+  protected override styleKind(): void {
+    super.styleKind();
+    this.classList.add('sRW');
+    this.style.fontFamily = notationConstants().SansFont;
+    this.style.fontSize = '0.82rem';
+  }
+}
+
+export abstract class OrdinaryWordElement extends NotationElement {
+  protected override styleKind(): void {
+    super.styleKind();
+    this.classList.add('sOW');
+    this.style.fontFamily = notationConstants().SansFont;
+    this.style.fontSize = '1.0rem';
+  }
+}
+
+export abstract class MathWordElement extends NotationElement {
+  protected override styleKind(): void {
+    super.styleKind();
+    this.style.fontFamily = notationConstants().MathSerifFont;
+    this.style.fontSize = '1.0em';
+    this.style.fontStyle = 'italic';
+  }
+}
+
+/** Padding-right from the parent group's GpR, or none when the parent has no GpR. */
+export function padRightFromGroup(element: HTMLElement): void {
+  element.style.paddingRight = element.parentElement?.getAttribute('GpR') ?? '';
+}
+
+/** Replaces the ordinary-word look by the keyword look (c-e, c-i). */
+export function useKeywordLook(element: HTMLElement): void {
+  element.classList.replace('sOW', 'sKW');
+  element.style.fontSize = '0.82rem';
+}

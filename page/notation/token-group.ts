@@ -1,0 +1,139 @@
+// The token group t-: spaces and places a run of tokens, publishes the spacing
+// (GpR) its items take, and may hold a script pair or a fraction.
+import { HighScriptFactor, LowScriptFactor } from './constants';
+import { IndentSteps } from './indent-steps';
+import { PlainElement } from './kinds';
+import { applyScriptPosition } from './script-position';
+
+const MathMLNamespace = 'http://www.w3.org/1998/Math/MathML';
+
+/** Pixels per em at the master font size. */
+const PixelsPerEm = 16;
+
+export class TokenGroupElement extends PlainElement {
+  protected override attach(): void {
+    const style = this.style;
+    const c = this.getAttribute('c');
+    const v = this.getAttribute('v');
+    const marked = v === 'e' || v === 's';
+    style.position = 'relative';
+    style.paddingRight = '0.40em';
+    // v "e": the keyword colour of the current theme (the groups below may turn it red).
+    if (v === 'e') style.color = 'var(--dnKWColor)';
+    if (c === 'G' || c === 'Q') {
+      style.paddingRight = '0.18em';
+      this.setAttribute('GpR', '0.38em');
+    }
+    if (c === 'G' && marked) {
+      style.color = '#f00';
+      this.setAttribute('p-g', '1.5em');
+    }
+    if (c === 'c') {
+      style.paddingRight = '0.18em';
+      this.setAttribute('GpR', '0.24em');
+      this.setAttribute('GpR2', '0.32em');
+      if (marked) {
+        style.color = '#f00';
+        this.setAttribute('p-g', '1.5em');
+      }
+    }
+    if (v === 'n/a') {
+      style.paddingLeft = '0.10em';
+      style.paddingRight = '0.70em';
+    }
+    const p = this.getAttribute('p');
+    if (p !== null) applyScriptPosition(style, p);
+    const b = this.getAttribute('b');
+    if (b === 'FB' || b === 'BB') applyScriptPair(this, b);
+    applySizeFactor(this, this.getAttribute('t'));
+    if (this.getAttribute('d') === 'M') applyFractionRewrite(this);
+  }
+}
+
+/** t: size factor and marking of the group. */
+function applySizeFactor(group: HTMLElement, t: string | null): void {
+  switch (t) {
+    case '1':
+      group.setAttribute('tfactor', '0.90');
+      group.style.paddingLeft = IndentSteps[1] as string;
+      break;
+    case '-1':
+      group.setAttribute('tfactor', '0.90');
+      group.style.background = '#f00';
+      break;
+    case '-2':
+      group.setAttribute('tfactor', '0.80');
+      break;
+    case '-3':
+      group.setAttribute('tfactor', '0.70');
+      break;
+  }
+}
+
+/**
+ * A pair of scripts before ("FB") or after ("BB") a name. Its children are placed
+ * absolutely and take no width, so the group reserves the wider one, measured
+ * now while they are still laid out as plain text.
+ */
+export function applyScriptPair(group: HTMLElement, side: 'FB' | 'BB'): void {
+  const [high, low] = group.children;
+  if (high === undefined || low === undefined) return;
+  const w1 = high.getBoundingClientRect().width * HighScriptFactor;
+  const w2 = low.getBoundingClientRect().width * LowScriptFactor;
+  const padding = `${Math.max(w1, w2) / PixelsPerEm}em`;
+  if (side === 'FB') group.style.paddingLeft = padding;
+  else group.style.paddingRight = padding;
+}
+
+/**
+ * d "M": numerator group, bar group and denominator group become a MathML
+ * fraction. The prior markup stays in a hidden paragraph, which also marks the
+ * group as rewritten so a redraw leaves it alone.
+ */
+export function applyFractionRewrite(group: HTMLElement): void {
+  if (group.firstElementChild?.tagName === 'P') return;
+  if (group.children.length !== 3) return;
+  const [numerator, , denominator] = group.children as unknown as [Element, Element, Element];
+  const text = (element: Element, index: number): string => element.children[index]?.textContent ?? '';
+  const priorMarkup = group.innerHTML;
+  const numeratorBase = text(numerator, 0);
+  const numeratorExponent = text(numerator, 1);
+  const denominatorBase = text(denominator, 0);
+  const denominatorExponent = text(denominator, 1);
+
+  const before = document.createElement('p');
+  before.style.display = 'none';
+  before.innerHTML = priorMarkup;
+  before.append('...MathML');
+
+  const math = mathElement('math');
+  const fraction = mathElement('mfrac');
+  const top = mathElement('mrow');
+  top.setAttribute('style', '');
+  top.append(power(numeratorBase, numeratorExponent));
+  const bottom = mathElement('t-');
+  bottom.append(power(denominatorBase, denominatorExponent));
+  fraction.append(top, bottom);
+  math.append(fraction);
+
+  const after = document.createElement('p');
+  after.style.display = 'none';
+  after.textContent = 'MathML...';
+
+  group.replaceChildren(before, math, after);
+  group.classList.add('sOW');
+}
+
+function mathElement(name: string): Element {
+  return document.createElementNS(MathMLNamespace, name);
+}
+
+function power(base: string, exponent: string): Element {
+  const msup = mathElement('msup');
+  for (const text of [base, exponent]) {
+    const mi = mathElement('mi');
+    mi.textContent = text;
+    msup.append(mi);
+  }
+  return msup;
+}
