@@ -64,7 +64,10 @@ export function reapplyThemeOnMI(detail: MIDetail): void {
   applyTheme();
 }
 
-/** Shows the sticky note; the auxiliary panels connect it here (control-bar item 5). */
+/**
+ * Control-bar item 5 shows the sticky note. The seam for the auxiliary panels:
+ * this calls their showSticker once the sticky note exists.
+ */
 function showStickyNoteFromControlBar(): void {}
 
 /** CONTROLBAR listener: the day/night switch flips the mode (its own Arg1 is not consulted). */

@@ -363,9 +363,9 @@ describe('fonts shipped with the page', () => {
         mathFamily: window.rootValue('--MathSerif'),
         fontFiles: performance
           .getEntriesByType('resource')
-          .map((e) => new URL(e.name))
-          .filter((u) => u.origin === location.origin && u.pathname.startsWith('/fonts/files/stix-two-text-'))
-          .map((u) => u.pathname),
+          .map((e) => e.name)
+          // the page's own address prefix (custom schemes have an opaque origin)
+          .filter((name) => name.startsWith(new URL('/fonts/files/stix-two-text-', location.href).href)),
       };
     });
     for (const [query, result] of Object.entries(fonts.loaded)) {
