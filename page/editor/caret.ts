@@ -9,6 +9,7 @@ import { lineView } from './line-view';
 /** The selection's first range as of the last captureCaretOffset; empty at start. */
 let recordedRange: Range | null = null;
 exposeForInspection('LastRange', () => recordedRange);
+exposeForInspection('CaretOperations', () => ({ measureCaretOffset, captureCaretOffset, placeCaret, moveCaret }));
 
 /** LastRange: what the last captureCaretOffset saw as the selection's first range. */
 export function lastRange(): Range | null {
