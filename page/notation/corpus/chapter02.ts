@@ -1,3 +1,7 @@
-// Chapter 2: not yet written; blank lines hold its place.
+// Chapter 2, essences and intensional concepts: the same two concepts joined
+// by a generic verb, once by their members and once by their intension.
 
-export const Chapter2Lines: readonly string[] = Array.from({ length: 2 }, () => '<x-></x->');
+export const Chapter2Lines: readonly string[] = [
+  String.raw`<x-></x-><t-><c-e>cats</c-e></t->&#8203;<t-><k-g L=1></k-g></t->&#8203;<t-><c-e>animals</c-e></t-><z-c v=a>extensional: every cat is among the animals</z-c>`,
+  String.raw`<x-></x-><t-><c-i>cats</c-i></t->&#8203;<t-><k-g L=3></k-g></t->&#8203;<t-><c-i k=1>animals</c-i></t-><z-c v=a>intensional: what it is to be a cat includes what it is to be an animal</z-c>`,
+];
