@@ -121,6 +121,16 @@ describe('line view layout', () => {
     assert.equal(await app.eval(() => window.quorPage.CursorState.nthLine), lines.length);
   });
 
+  it('dims the one commented-out line of chapter 12', async () => {
+    const dimmed = await app.eval(() => {
+      window.quorPage.loadChapter(12);
+      return [...document.querySelectorAll('#BASE > div[id^="T"]')]
+        .filter((c) => c.style.opacity === '0.5')
+        .map((c) => [c.firstElementChild.lastElementChild?.textContent, c.childNodes[1].textContent]);
+    });
+    assert.deepEqual(dimmed, [['--', '']]);
+  });
+
   it('replaces every row on a load: 3 lines after 24 leave 3 rows', async () => {
     const counts = await app.eval(() => {
       const q = window.quorPage;
