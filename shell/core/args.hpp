@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quor::shell {
+
+struct Options {
+  bool automation = false;  // let WebKit's WebDriver drive the web view
+};
+
+// What to print before leaving without running the window.
+struct EarlyExit {
+  int status;
+  std::string message;  // to stdout when status is 0, else to stderr
+};
+
+std::variant<Options, EarlyExit> readArguments(std::span<const std::string_view> args);
+
+}  // namespace quor::shell

@@ -1,0 +1,35 @@
+#pragma once
+
+// The pieces of the GTK/WebKit window shell.
+
+#include <string>
+#include <string_view>
+
+#include "pagestore/page_source.hpp"
+#include "platform/gtk/gobject_ptr.hpp"
+
+namespace quor::shell::gtk {
+
+// Serves the app-private origin quor://app from `pages` through the request
+// resolution; requests for any other host fail. `pages` must outlive `context`.
+void registerAppScheme(WebKitWebContext* context, const pagestore::PageSource& pages);
+
+// A fresh per-run secret for the command bridge (CSPRNG; never logged).
+std::string randomToken();
+
+// The script injected at document start into the top frame of quor://app
+// documents: defines window.quorShell and the external-link click handler.
+std::string bridgeScript(std::string_view token);
+
+// Answers the messages the bridge script posts to the "quor" handler of
+// `manager`, for documents shown in `view`. Both must outlive the returned
+// connection's use; the token is copied.
+void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::string token);
+
+// The open-with-default-application service; each answers `reply` when done.
+// `context` is the calling page's, for the reply value.
+void openUrl(GtkWindow* parent, JSCContext* context, const std::string& url, ReplyPtr reply);
+void revealItem(GtkWindow* parent, JSCContext* context, const std::string& path,
+                ReplyPtr reply);
+
+}  // namespace quor::shell::gtk

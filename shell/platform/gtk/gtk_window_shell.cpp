@@ -1,0 +1,180 @@
+// The GTK 4 + WebKitGTK 6.0 window shell.
+
+#include <optional>
+#include <string>
+
+#include "core/app_config.hpp"
+#include "platform/gtk/gtk_parts.hpp"
+#include "platform/window_shell.hpp"
+
+namespace quor::shell {
+namespace gtk {
+namespace {
+
+class GtkWindowShell final : public WindowShell {
+ public:
+  GtkWindowShell(const pagestore::PageSource& pages, std::chrono::steady_clock::time_point started)
+      : pages_(pages), started_(started) {}
+
+  int run(const WindowRecord& window, const Options& options) override {
+    window_ = window;
+    options_ = options;
+    if (!gtk_init_check()) throw ShellError("cannot open display");
+    g_set_application_name(std::string(kIdentity.productName).c_str());
+
+    const std::string id(kIdentity.identifier);
+    // Non-unique: every start opens its own window (tests run several at once).
+    const GObjectPtr<GtkApplication> app(gtk_application_new(id.c_str(), G_APPLICATION_NON_UNIQUE));
+    g_signal_connect(app.get(), "activate", G_CALLBACK(onActivate), this);
+    char programName[] = "quor";
+    char* argv[] = {programName, nullptr};
+    const int status = g_application_run(G_APPLICATION(app.get()), 1, argv);
+    if (failure_) throw ShellError(*failure_);
+    return status;
+  }
+
+ private:
+  static void onActivate(GApplication* app, gpointer self) {
+    auto& shell = *static_cast<GtkWindowShell*>(self);
+    try {
+      shell.openWindow(GTK_APPLICATION(app));
+    } catch (const std::exception& error) {
+      shell.failure_ = error.what();
+      g_application_quit(app);
+    }
+  }
+
+  void openWindow(GtkApplication* app) {
+    const std::string title(window_.title);
+    const std::string iconName(kIdentity.identifier);
+
+    GtkWidget* window = gtk_application_window_new(app);
+    gtk_window_set_default_icon_name(iconName.c_str());
+    gtk_window_set_icon_name(GTK_WINDOW(window), iconName.c_str());
+    gtk_window_set_title(GTK_WINDOW(window), title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window), window_.width, window_.height);
+    gtk_window_set_resizable(GTK_WINDOW(window), window_.resizable);
+    gtk_window_set_decorated(GTK_WINDOW(window), window_.decorations);
+    gtk_window_set_deletable(GTK_WINDOW(window), window_.closable);
+    gtk_widget_set_name(window, std::string(window_.label).c_str());
+
+    context_.reset(webkit_web_context_new());
+    // Automation runs get a throwaway network session, as WebKit's MiniBrowser does.
+    network_ = options_.automation ? GObjectPtr<WebKitNetworkSession>(
+                                         webkit_network_session_new_ephemeral())
+                                   : retain(webkit_network_session_get_default());
+    registerAppScheme(context_.get(), pages_);
+    if (options_.automation) {
+      webkit_web_context_set_automation_allowed(context_.get(), TRUE);
+      g_signal_connect(context_.get(), "automation-started", G_CALLBACK(onAutomationStarted),
+                       this);
+    }
+
+    const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+    const std::string token = randomToken();
+    const std::string script = bridgeScript(token);
+    const std::string allowed = std::string(kAppOrigin) + "/*";
+    const char* allowList[] = {allowed.c_str(), nullptr};
+    const UserScriptPtr userScript(webkit_user_script_new(
+        script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
+    webkit_user_content_manager_add_script(content.get(), userScript.get());
+
+    auto* view = WEBKIT_WEB_VIEW(g_object_new(
+        WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(), "network-session", network_.get(),
+        "user-content-manager", content.get(), "is-controlled-by-automation",
+        static_cast<gboolean>(options_.automation), nullptr));
+    if (!view) throw ShellError("cannot create the web view");
+    view_ = view;
+    connectBridge(content.get(), view, token);
+
+    WebKitSettings* settings = webkit_web_view_get_settings(view);
+    webkit_settings_set_enable_javascript(settings, TRUE);
+    webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+    webkit_settings_set_enable_developer_extras(settings, FALSE);
+
+    g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), this);
+    g_signal_connect(view, "load-failed", G_CALLBACK(onLoadFailed), this);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
+
+    gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view));
+    const std::string url = std::string(kAppOrigin) + "/" + std::string(window_.url);
+    webkit_web_view_load_uri(view, url.c_str());
+
+    if (window_.fullscreen) gtk_window_fullscreen(GTK_WINDOW(window));
+    if (window_.visible) gtk_window_present(GTK_WINDOW(window));
+    if (window_.focus) gtk_widget_grab_focus(GTK_WIDGET(view));
+  }
+
+  static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    if (event != WEBKIT_LOAD_FINISHED) return;
+    const auto& shell = *static_cast<GtkWindowShell*>(self);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - shell.started_);
+    g_debug("page loaded %lld ms after start", static_cast<long long>(elapsed.count()));
+  }
+
+  static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, const char* uri, GError* error,
+                               gpointer) {
+    g_warning("loading %s failed: %s", uri, error->message);
+    return FALSE;
+  }
+
+  // The page gets no new windows; links meant for one go through open_url.
+  static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                 WebKitPolicyDecisionType type, gpointer) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) return FALSE;
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+
+  static void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                                     gpointer self) {
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+    auto& shell = *static_cast<GtkWindowShell*>(self);
+    shell.failure_ = reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT
+                         ? "the web process exceeded its memory limit"
+                         : "the web process crashed";
+    GtkWindow* window = GTK_WINDOW(gtk_widget_get_root(GTK_WIDGET(view)));
+    g_application_quit(G_APPLICATION(gtk_window_get_application(window)));
+  }
+
+  static void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session,
+                                  gpointer self) {
+    const ApplicationInfoPtr info(webkit_application_info_new());
+    webkit_application_info_set_name(info.get(), std::string(kIdentity.productName).c_str());
+    webkit_application_info_set_version(info.get(), kIdentity.versionMajor,
+                                        kIdentity.versionMinor, kIdentity.versionMicro);
+    webkit_automation_session_set_application_info(session, info.get());
+    g_signal_connect(session, "create-web-view", G_CALLBACK(onCreateWebView), self);
+  }
+
+  // The session drives the one view; there is no second window to give it.
+  static WebKitWebView* onCreateWebView(WebKitAutomationSession*, gpointer self) {
+    auto& shell = *static_cast<GtkWindowShell*>(self);
+    if (shell.viewGivenToAutomation_) return nullptr;
+    shell.viewGivenToAutomation_ = true;
+    return shell.view_;
+  }
+
+  const pagestore::PageSource& pages_;
+  std::chrono::steady_clock::time_point started_;
+  WindowRecord window_{};
+  Options options_{};
+  GObjectPtr<WebKitWebContext> context_;
+  GObjectPtr<WebKitNetworkSession> network_;
+  WebKitWebView* view_ = nullptr;  // owned by its window
+  bool viewGivenToAutomation_ = false;
+  std::optional<std::string> failure_;
+};
+
+}  // namespace
+}  // namespace gtk
+
+std::unique_ptr<WindowShell> makeWindowShell(const pagestore::PageSource& pages,
+                                             std::chrono::steady_clock::time_point started) {
+  return std::make_unique<gtk::GtkWindowShell>(pages, started);
+}
+
+}  // namespace quor::shell
