@@ -29,6 +29,6 @@ export const Chapter9Lines: readonly string[] = [
   String.raw`<x-></x-><t-><k-q L=3></k-q></t->&#8203;<t-><l-p>free actions</l-p></t->&#8203;<t-><c-e>players</c-e></t->&#8203;<t-><k-ka L=1></k-ka></t->&#8203;<t-><l-p>on turn</l-p></t->`,
   String.raw`<x-></x->`,
   String.raw`<x-></x-><t-></t-><z-c> local quiddities hold only inside the block they are written in</z-c>`,
-  String.raw`<x- b=1></x-><t-><p-e L=1></p-e><c-e>turns</c-e></t->&#8203;<t-><k-u v=e L=1></k-u></t->&#8203;<t-><l-p>short</l-p></t-><z-c v=a>in this block only</z-c>`,
-  String.raw`<x- b=1></x-><t-><p-e L=1></p-e><e-n>Timer</e-n></t->&#8203;<t-><p- _==></p-></t->&#8203;<t-><l-9>30</l-9><u->s</u-></t-><z-c v=a>thirty seconds a turn, here and nowhere else</z-c>`,
+  String.raw`<x- b=1></x-><t-><p-e L=1></p-e></t->&#8203;<t-><c-e>turns</c-e></t->&#8203;<t-><k-u v=e L=1></k-u></t->&#8203;<t-><l-p>short</l-p></t-><z-c v=a>in this block only</z-c>`,
+  String.raw`<x- b=1></x-><t-><p-e L=1></p-e></t->&#8203;<t-><e-n>Timer</e-n></t->&#8203;<t-><p- _==></p-></t->&#8203;<t-><l-9>30</l-9><u->s</u-></t-><z-c v=a>thirty seconds a turn, here and nowhere else</z-c>`,
 ];
