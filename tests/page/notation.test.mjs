@@ -20,6 +20,21 @@ const Kinds = {
 };
 const KindClass = { KW: 'sKW', RW: 'sRW', OW: 'sOW', MW: null, NE: null, plain: null };
 
+/**
+ * Runs a real pointer action. A driver that cannot simulate pointer input
+ * answers "unsupported operation": the case is then skipped, not passed.
+ */
+async function withPointer(t, action) {
+  try {
+    await action();
+    return true;
+  } catch (error) {
+    if (!/unsupported operation/.test(error.message)) throw error;
+    t.skip(`pointer input unsupported by this driver (${error.message})`);
+    return false;
+  }
+}
+
 describe('notation framework', () => {
   let app;
   before(async () => {
@@ -123,13 +138,13 @@ describe('notation framework', () => {
     assert.deepEqual(result, { pad: '', kept: 'rgb(1, 2, 3)', classes: 'sOW' });
   });
 
-  it('raises one QUORETTE click per nested notation element, innermost first (real pointer click)', async () => {
+  it('raises one QUORETTE click per nested notation element, innermost first (real pointer click)', async (t) => {
     await app.eval(() => {
       window.__notation.draw('<x-></x-><t-><l-t><k-t _=t id=probe-kt></k-t>Milan</l-t></t->');
       window.__events = [];
       document.addEventListener('QUORETTE', (e) => window.__events.push([e.detail.Operator, e.detail.Element.tagName]));
     });
-    await app.click('#probe-kt');
+    if (!(await withPointer(t, () => app.click('#probe-kt')))) return;
     const events = await app.eval(() => window.__events.filter(([op]) => op === 'click'));
     assert.deepEqual(events, [
       ['click', 'K-T'],
@@ -137,13 +152,13 @@ describe('notation framework', () => {
     ]);
   });
 
-  it('lights a text literal under the pointer and reports its palette events', async () => {
+  it('lights a text literal under the pointer and reports its palette events', async (t) => {
     await app.eval(() => {
       window.__notation.draw('<x-></x-><t-><l-t id=probe-lt>Kyoto</l-t></t->');
       window.__paletteEvents = [];
       document.addEventListener('QUORETTE', (e) => window.__paletteEvents.push({ ...e.detail, Element: e.detail.Element.id }));
     });
-    await app.hover('#probe-lt');
+    if (!(await withPointer(t, () => app.hover('#probe-lt')))) return;
     const over = await app.eval(() => [document.getElementById('probe-lt').style.color, window.__paletteEvents.slice()]);
     await app.moveTo(5, 5);
     const out = await app.eval(() => [document.getElementById('probe-lt').style.color, window.__paletteEvents.slice()]);
@@ -317,7 +332,7 @@ describe('notation framework', () => {
       const n = window.__notation;
       const read = (markup, sel) => {
         const element = n.draw(`<x-></x-><t->${markup}</t->`).querySelector(sel);
-        return n.computed(element, ['top', 'font-size', 'right', 'left', 'padding-left', 'padding-right', 'position']);
+        return { ...n.computed(element, ['top', 'font-size', 'right', 'left', 'padding-left', 'padding-right']), inlineTop: element.style.top };
       };
       return {
         group5: read('<t- p=5>a</t->', 't- t-'),
@@ -352,8 +367,7 @@ describe('notation framework', () => {
     near(result.abs7.left, -0.3 * 16 * 0.46, 'abs 7 left');
     near(result.s1.top, 0.25 * 12.16, '1s top');
     near(result.zero['font-size'], 0.82 * 16, '0s size');
-    near(result.zero.top, 0, '0s top');
-    assert.deepEqual([result.other['font-size'], result.other.top], ['16px', '0px']);
+    assert.deepEqual([result.zero.inlineTop, result.other['font-size'], result.other.inlineTop], ['', '16px', '']);
     assert.match(result.inline, /^calc\(/);
   });
 
