@@ -15,8 +15,6 @@ export function splitKeywordTail(cell: string, keyword: HTMLElement): string | n
   const line = nearestLineDiv(keyword);
   if (line === null) return null;
 
-  const group = document.createElement('t-');
-  group.setAttribute('tail', '1');
   // A drawing of the keyword, not a keyword: it must not look itself up, split
   // again or report clicks.
   const copy = document.createElement(keyword.localName);
@@ -25,7 +23,18 @@ export function splitKeywordTail(cell: string, keyword: HTMLElement): string | n
   copy.className = 'sKW';
   copy.style.paddingLeft = '0.02em';
   copy.textContent = cell.slice(slash + 1);
-  group.append(copy);
-  line.append(group);
+
+  // A second split phrase in the same line joins the tail group already at its
+  // end: the line view removes only the last child before a redraw, so a second
+  // group would survive it and be redrawn as a stray keyword.
+  const last = line.lastElementChild;
+  if (last !== null && last.hasAttribute('tail')) {
+    last.append(copy);
+  } else {
+    const group = document.createElement('t-');
+    group.setAttribute('tail', '1');
+    group.append(copy);
+    line.append(group);
+  }
   return cell.slice(0, slash);
 }

@@ -222,6 +222,24 @@ describe('notation framework', () => {
       assert.deepEqual(again, ['um', ['zu sein']]);
     });
 
+    it('gathers the tails of two split phrases in one group, so one redraw clears them', async () => {
+      const Two = '<x-></x-><t-><k-q L=2></k-q></t-><t-><e-n>x</e-n></t-><t-><k-u v=e L=2></k-u></t-><z-c>note</z-c>';
+      const german = await app.eval((markup) => {
+        const div = window.__notation.draw(markup, 3);
+        return {
+          heads: [div.querySelector('k-q').textContent, div.querySelector('k-u').textContent],
+          tails: [...div.querySelectorAll(':scope > [tail]')].map((t) => [...t.children].map((c) => c.textContent)),
+          last: div.lastElementChild.hasAttribute('tail'),
+        };
+      }, Two);
+      assert.deepEqual(german, { heads: ['um', 'müssen'], tails: [['zu sein', 'haben']], last: true });
+      const english = await app.eval(() => {
+        const div = window.__notation.redraw(0);
+        return [div.textContent, div.querySelectorAll('[tail]').length];
+      });
+      assert.deepEqual(english, ['to bexmust havenote', 0]);
+    });
+
     it('splits k-u phrases, empties a k-u without v, and leaves a keyword outside any line unchanged', async () => {
       const cases = [
         { markup: '<x-></x-><k-u L=2 v=a></k-u>', language: 3, sel: 'k-u', text: 'könnten', tail: 'haben' },
@@ -438,6 +456,19 @@ describe('notation framework', () => {
         1,
       ]);
       assert.deepEqual(result.differential, ['d', 'sOW', '1rem']);
+    });
+
+    it('reports nothing when an integral group does not start with a notation tag', async () => {
+      const result = await app.evalAsync(async () => {
+        const rejections = [];
+        const note = (e) => rejections.push(String(e.reason));
+        window.addEventListener('unhandledrejection', note);
+        const div = window.__notation.draw('<x- d=M></x-><t- o=∫><i>∫</i><e-n r=Lp>u</e-n></t-><t- o=∫><e-n r=Up>v</e-n></t->');
+        await new Promise((r) => setTimeout(r, 50));
+        window.removeEventListener('unhandledrejection', note);
+        return { rejections, tops: [...div.querySelectorAll('e-n')].map((e) => e.style.top) };
+      });
+      assert.deepEqual(result, { rejections: [], tops: ['', ''] });
     });
   });
 
