@@ -138,6 +138,22 @@ describe('notation framework', () => {
     assert.deepEqual(result, { pad: '', kept: 'rgb(1, 2, 3)', classes: 'sOW' });
   });
 
+  it('raises the click of a nested element before its literal\'s (DOM click, every driver)', async () => {
+    const events = await app.eval(() => {
+      const div = window.__notation.draw('<x-></x-><t-><l-t><k-t _=t></k-t>Milan</l-t></t->');
+      const seen = [];
+      const note = (e) => seen.push([e.detail.Operator, e.detail.Element.tagName]);
+      document.addEventListener('QUORETTE', note);
+      div.querySelector('k-t').click();
+      document.removeEventListener('QUORETTE', note);
+      return seen;
+    });
+    assert.deepEqual(events, [
+      ['click', 'K-T'],
+      ['click', 'L-T'],
+    ]);
+  });
+
   it('raises one QUORETTE click per nested notation element, innermost first (real pointer click)', async (t) => {
     await app.eval(() => {
       window.__notation.draw('<x-></x-><t-><l-t><k-t _=t id=probe-kt></k-t>Milan</l-t></t->');
