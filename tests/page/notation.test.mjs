@@ -323,6 +323,9 @@ describe('notation framework', () => {
     it('applies v "n/a", the t factors and marks, and ignores other values', async () => {
       const cases = [
         { markup: '<x-></x-><t- v=n/a>a</t->', sel: 't-', style: { 'padding-left': '0.10em', 'padding-right': '0.70em' } },
+        // a plain group of literals (v "e") takes the theme's keyword colour; v "s" alone colours nothing
+        { markup: '<x-></x-><t- v=e><l-p>red</l-p></t->', sel: 't-', style: { color: 'var(--dnKWColor)' }, attrs: { 'p-g': null, GpR: null } },
+        { markup: '<x-></x-><t- v=s><l-p>red</l-p></t->', sel: 't-', style: { color: '' } },
         { markup: '<x-></x-><t- t=1>a</t->', sel: 't-', attrs: { tfactor: '0.90' }, style: { 'padding-left': '1%' } },
         { markup: '<x-></x-><t- t=-1>a</t->', sel: 't-', attrs: { tfactor: '0.90' }, style: { background: '#f00' } },
         { markup: '<x-></x-><t- t=-2>a</t->', sel: 't-', attrs: { tfactor: '0.80' }, style: { background: '' } },
