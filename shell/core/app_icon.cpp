@@ -80,7 +80,9 @@ void putChunk(std::string& out, std::string_view type, std::string_view data) {
 
 }  // namespace
 
-const std::array<std::uint8_t, kIconSize * kIconSize * 4>& appIconPixels() { return kPixels; }
+const std::array<std::uint8_t, kIconSize * kIconSize * 4>& appIconPixels() {
+  return kPixels;
+}
 
 std::string encodePng(const std::uint8_t* rgba, int width, int height) {
   std::string raw;  // each row: filter type 0, then the pixels

@@ -20,11 +20,11 @@ std::variant<Options, EarlyExit> readArguments(std::span<const std::string_view>
     } else if (arg == "--help" || arg == "-h") {
       return EarlyExit{0, std::string(kUsage)};
     } else if (arg == "--version") {
-      return EarlyExit{0, std::string(kIdentity.productName) + " " +
-                              std::string(kIdentity.version) + "\n"};
+      return EarlyExit{
+          0, std::string(kIdentity.productName) + " " + std::string(kIdentity.version) + "\n"};
     } else {
-      return EarlyExit{2, "quor: unknown argument `" + std::string(arg) + "`\n" +
-                              std::string(kUsage)};
+      return EarlyExit{2,
+                       "quor: unknown argument `" + std::string(arg) + "`\n" + std::string(kUsage)};
     }
   }
   return options;

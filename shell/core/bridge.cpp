@@ -26,9 +26,9 @@ std::variant<std::string, Rejection> stringArgument(const Invocation& call, std:
         invalidArgs(call.command, key, "command " + call.command + " missing required key " + k)};
   }
   if (const auto* text = std::get_if<std::string>(&value->data)) return *text;
-  return Rejection{invalidArgs(call.command, key,
-                               "invalid type: " + json::describeUnexpected(*value) +
-                                   ", expected a string")};
+  return Rejection{
+      invalidArgs(call.command, key,
+                  "invalid type: " + json::describeUnexpected(*value) + ", expected a string")};
 }
 
 Outcome refuse(std::string_view command, std::string_view reason) {
@@ -36,7 +36,8 @@ Outcome refuse(std::string_view command, std::string_view reason) {
 }
 
 Outcome revealItem(const std::string& path) {
-  if (path.find('\0') != std::string::npos) return refuse("reveal_item_in_dir", "the path is invalid");
+  if (path.find('\0') != std::string::npos)
+    return refuse("reveal_item_in_dir", "the path is invalid");
   const std::filesystem::path item(path);
   if (!item.is_absolute()) return refuse("reveal_item_in_dir", "the path is not absolute");
   std::error_code error;

@@ -269,9 +269,8 @@ class Reader {
         // Like serde_json: "-0" and negatives below i64 are doubles.
         if (magnitude != 0 && magnitude <= kMinMagnitude) {
           number.kind = Number::Kind::Signed;
-          number.signedValue = magnitude == kMinMagnitude
-                                   ? std::numeric_limits<std::int64_t>::min()
-                                   : -static_cast<std::int64_t>(magnitude);
+          number.signedValue = magnitude == kMinMagnitude ? std::numeric_limits<std::int64_t>::min()
+                                                          : -static_cast<std::int64_t>(magnitude);
           return Value{number};
         }
       }
@@ -313,8 +312,8 @@ class Reader {
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     for (std::size_t i = 0; i < mantissa.size(); ++i) {
       if (mantissa[i] == '.' || mantissa[i] == '0') continue;
-      const long long position = i < point ? static_cast<long long>(point - 1 - i)
-                                           : -static_cast<long long>(i - point);
+      const long long position =
+          i < point ? static_cast<long long>(point - 1 - i) : -static_cast<long long>(i - point);
       return exponent + position < 0;
     }
     return true;
@@ -325,15 +324,38 @@ class Reader {
   std::string error_;
 };
 
-// Rust's Display for f64 (shortest round-trip, never an exponent), with ".0"
-// added when it shows no decimal point, as serde does.
+// Rust's Display for f64: the shortest digits that round-trip, written out
+// without an exponent; serde adds ".0" when there is no decimal point.
 std::string floatText(double value) {
-  char buffer[512];
+  char buffer[64];
   const auto [end, status] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  std::string text = status == std::errc() ? std::string(buffer, end) : std::string("NaN");
-  if (text.find('.') == std::string::npos) text += ".0";
-  return text;
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  if (status != std::errc()) return "NaN";
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  const std::size_t e = text.find('e');
+  std::string_view mantissa = text.substr(0, e);
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                  exponent);
+  std::string out;
+  if (mantissa.starts_with('-')) {
+    out.push_back('-');
+    mantissa.remove_prefix(1);
+  }
+  std::string digits;
+  for (const char c : mantissa) {
+    if (c != '.') digits.push_back(c);
+  }
+  const int count = static_cast<int>(digits.size());
+  if (exponent < 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else if (exponent >= count - 1) {
+    out += digits + std::string(static_cast<std::size_t>(exponent - (count - 1)), '0') + ".0";
+  } else {
+    out += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+           digits.substr(static_cast<std::size_t>(exponent + 1));
+  }
+  return out;
 }
 
 }  // namespace

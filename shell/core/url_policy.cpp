@@ -8,9 +8,15 @@
 namespace quor::shell {
 namespace {
 
-bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+bool isAsciiAlpha(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+char asciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
 
 // Code points that hide or reorder what a reader sees: C1 controls, zero-width
 // characters, line/paragraph separators, bidirectional controls, the BOM.
@@ -26,7 +32,10 @@ void forEachCodePoint(std::string_view text, F&& visit) {
   for (std::size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
     const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t code = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
+    char32_t code = length == 1   ? b
+                    : length == 2 ? (b & 0x1F)
+                    : length == 3 ? (b & 0x0F)
+                                  : (b & 0x07);
     for (int k = 1; k < length; ++k) {
       code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     }
@@ -62,9 +71,8 @@ std::optional<std::string> openUrlRefusal(std::string_view url) {
     if (url.find('\\') != std::string_view::npos) return "the URL contains a backslash";
     if (!rest.starts_with("//")) return "the URL has no host";
     std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
-    authority = authority.substr(authority.rfind('@') == std::string_view::npos
-                                     ? 0
-                                     : authority.rfind('@') + 1);
+    authority = authority.substr(
+        authority.rfind('@') == std::string_view::npos ? 0 : authority.rfind('@') + 1);
     const std::string_view host =
         authority.starts_with('[') ? authority : authority.substr(0, authority.rfind(':'));
     if (host.empty()) return "the URL has no host";
@@ -74,7 +82,8 @@ std::optional<std::string> openUrlRefusal(std::string_view url) {
     if (rest.empty()) return "the " + scheme + " address is empty";
     return std::nullopt;
   }
-  return "the scheme `" + scheme + "` is not allowed; only http, https, mailto and tel URLs are opened";
+  return "the scheme `" + scheme +
+         "` is not allowed; only http, https, mailto and tel URLs are opened";
 }
 
 bool isAppUri(std::string_view uri) {

@@ -30,8 +30,7 @@ Bytes brotliCompress(std::span<const std::uint8_t> data, BrotliSettings settings
 
 // Decompresses a whole Brotli stream into a new buffer. Nothing when the stream
 // is corrupt, truncated, followed by extra bytes, or longer than `limit`.
-std::optional<Bytes> brotliDecompress(std::span<const std::uint8_t> data,
-                                      std::size_t sizeHint = 0,
+std::optional<Bytes> brotliDecompress(std::span<const std::uint8_t> data, std::size_t sizeHint = 0,
                                       std::size_t limit = std::size_t{1} << 30);
 
 }  // namespace quor::pagestore

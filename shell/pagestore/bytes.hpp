@@ -14,6 +14,8 @@ inline std::string_view asText(std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-inline Bytes toBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+inline Bytes toBytes(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
 }  // namespace quor::pagestore

@@ -24,8 +24,7 @@ bool safeKey(std::string_view key) {
 
 }  // namespace
 
-FolderSource::FolderSource(std::filesystem::path root)
-    : root_(std::filesystem::canonical(root)) {}
+FolderSource::FolderSource(std::filesystem::path root) : root_(std::filesystem::canonical(root)) {}
 
 std::optional<Bytes> FolderSource::get(std::string_view key) const {
   if (!safeKey(key)) return std::nullopt;

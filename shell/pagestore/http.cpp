@@ -33,8 +33,7 @@ std::variant<RequestLine, Status> parseRequestLine(std::string_view head) {
   std::string_view line = head.substr(0, head.find('\n'));
   if (line.ends_with('\r')) line.remove_suffix(1);
   const std::size_t space1 = line.find(' ');
-  const std::size_t space2 =
-      space1 == std::string_view::npos ? space1 : line.find(' ', space1 + 1);
+  const std::size_t space2 = space1 == std::string_view::npos ? space1 : line.find(' ', space1 + 1);
   if (space2 == std::string_view::npos || line.find(' ', space2 + 1) != std::string_view::npos) {
     return kBadRequest;
   }
@@ -63,8 +62,8 @@ std::variant<RequestLine, Status> parseRequestLine(std::string_view head) {
       if (same) {
         target.remove_prefix(scheme.size());
         const std::size_t slash = target.find_first_of("/?#");
-        target = slash == std::string_view::npos || target[slash] != '/' ? "/"
-                                                                        : target.substr(slash);
+        target =
+            slash == std::string_view::npos || target[slash] != '/' ? "/" : target.substr(slash);
         break;
       }
     }

@@ -31,10 +31,16 @@ constexpr std::array kSignatures = {
     Signature{0, "PK\x03\x04"sv, "application/zip"},
     Signature{0, "\x1F\x8B\x08"sv, "application/gzip"},
     Signature{0, "BZh"sv, "application/x-bzip2"},
-    Signature{0, "\xFD" "7zXZ\x00"sv, "application/x-xz"},
+    Signature{0,
+              "\xFD"
+              "7zXZ\x00"sv,
+              "application/x-xz"},
     Signature{0, "7z\xBC\xAF\x27\x1C"sv, "application/x-7z-compressed"},
     Signature{0, "\x28\xB5\x2F\xFD"sv, "application/zstd"},
-    Signature{0, "\x00" "asm"sv, "application/wasm"},
+    Signature{0,
+              "\x00"
+              "asm"sv,
+              "application/wasm"},
     Signature{0, "OggS"sv, "audio/ogg"},
     Signature{0, "fLaC"sv, "audio/x-flac"},
     Signature{0, "ID3"sv, "audio/mpeg"},
@@ -62,18 +68,33 @@ std::optional<std::string_view> sniffRiff(std::span<const std::uint8_t> body) {
   return std::nullopt;
 }
 
-char lower(std::uint8_t c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); }
+char lower(std::uint8_t c) {
+  return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+}
 
 // The HTML openings a browser's sniffer recognises, each followed by a space or '>'.
 bool looksLikeHtml(std::span<const std::uint8_t> body) {
-  static constexpr std::array<std::string_view, 17> kOpenings = {
-      "<!doctype html", "<html", "<head", "<script", "<iframe", "<h1",    "<div",
-      "<font",          "<table", "<a",   "<style",  "<title",  "<b",     "<body",
-      "<br",            "<p",     "<!--"};
+  static constexpr std::array<std::string_view, 17> kOpenings = {"<!doctype html",
+                                                                 "<html",
+                                                                 "<head",
+                                                                 "<script",
+                                                                 "<iframe",
+                                                                 "<h1",
+                                                                 "<div",
+                                                                 "<font",
+                                                                 "<table",
+                                                                 "<a",
+                                                                 "<style",
+                                                                 "<title",
+                                                                 "<b",
+                                                                 "<body",
+                                                                 "<br",
+                                                                 "<p",
+                                                                 "<!--"};
   std::size_t i = 0;
   if (startsWith(body, 0, "\xEF\xBB\xBF")) i = 3;
-  while (i < body.size() &&
-         (body[i] == ' ' || body[i] == '\t' || body[i] == '\n' || body[i] == '\r' || body[i] == '\f')) {
+  while (i < body.size() && (body[i] == ' ' || body[i] == '\t' || body[i] == '\n' ||
+                             body[i] == '\r' || body[i] == '\f')) {
     ++i;
   }
   for (const std::string_view opening : kOpenings) {

@@ -106,7 +106,8 @@ std::string generate(const std::vector<PackedFile>& files,
     out << "};\n\n";
   }
   out << "constexpr std::uint16_t kSlots[] = {";
-  for (std::size_t i = 0; i < slots.size(); ++i) out << (i % 32 == 0 ? "\n" : "") << slots[i] << ',';
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    out << (i % 32 == 0 ? "\n" : "") << slots[i] << ',';
   out << "\n};\n\n";
   out << "constexpr StoredTable kTable{kEntries, "
       << (scriptHashes.empty() ? "{}" : "kScriptHashes") << ", kSlots, " << seed << "u};\n\n"

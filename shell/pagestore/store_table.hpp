@@ -9,9 +9,9 @@
 namespace quor::pagestore {
 
 struct StoredEntry {
-  std::string_view key;  // "/" + path relative to the page folder
+  std::string_view key;                // "/" + path relative to the page folder
   std::span<const std::uint8_t> data;  // Brotli stream
-  std::size_t servedSize;  // size once decompressed
+  std::size_t servedSize;              // size once decompressed
 };
 
 struct StoredTable {

@@ -89,12 +89,10 @@ std::string randomToken() {
 }
 
 void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::string token) {
-  webkit_user_content_manager_register_script_message_handler_with_reply(manager, "quor",
-                                                                         nullptr);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, "quor", nullptr);
   auto state = std::make_unique<BridgeState>(BridgeState{view, std::move(token)});
-  g_signal_connect_data(manager, "script-message-with-reply-received::quor",
-                        G_CALLBACK(onMessage), state.release(), freeBridgeState,
-                        GConnectFlags{});
+  g_signal_connect_data(manager, "script-message-with-reply-received::quor", G_CALLBACK(onMessage),
+                        state.release(), freeBridgeState, GConnectFlags{});
 }
 
 }  // namespace quor::shell::gtk

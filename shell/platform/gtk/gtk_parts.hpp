@@ -29,7 +29,6 @@ void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::
 // The open-with-default-application service; each answers `reply` when done.
 // `context` is the calling page's, for the reply value.
 void openUrl(GtkWindow* parent, JSCContext* context, const std::string& url, ReplyPtr reply);
-void revealItem(GtkWindow* parent, JSCContext* context, const std::string& path,
-                ReplyPtr reply);
+void revealItem(GtkWindow* parent, JSCContext* context, const std::string& path, ReplyPtr reply);
 
 }  // namespace quor::shell::gtk

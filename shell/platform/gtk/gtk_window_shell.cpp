@@ -60,14 +60,13 @@ class GtkWindowShell final : public WindowShell {
 
     context_.reset(webkit_web_context_new());
     // Automation runs get a throwaway network session, as WebKit's MiniBrowser does.
-    network_ = options_.automation ? GObjectPtr<WebKitNetworkSession>(
-                                         webkit_network_session_new_ephemeral())
-                                   : retain(webkit_network_session_get_default());
+    network_ = options_.automation
+                   ? GObjectPtr<WebKitNetworkSession>(webkit_network_session_new_ephemeral())
+                   : retain(webkit_network_session_get_default());
     registerAppScheme(context_.get(), pages_);
     if (options_.automation) {
       webkit_web_context_set_automation_allowed(context_.get(), TRUE);
-      g_signal_connect(context_.get(), "automation-started", G_CALLBACK(onAutomationStarted),
-                       this);
+      g_signal_connect(context_.get(), "automation-started", G_CALLBACK(onAutomationStarted), this);
     }
 
     const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
@@ -75,9 +74,9 @@ class GtkWindowShell final : public WindowShell {
     const std::string script = bridgeScript(token);
     const std::string allowed = std::string(kAppOrigin) + "/*";
     const char* allowList[] = {allowed.c_str(), nullptr};
-    const UserScriptPtr userScript(webkit_user_script_new(
-        script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
+    const UserScriptPtr userScript(
+        webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
     webkit_user_content_manager_add_script(content.get(), userScript.get());
 
     auto* view = WEBKIT_WEB_VIEW(g_object_new(
@@ -97,6 +96,8 @@ class GtkWindowShell final : public WindowShell {
     g_signal_connect(view, "load-failed", G_CALLBACK(onLoadFailed), this);
     g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
+    // WebDriver's "close window" (and the end of its session) closes the view.
+    g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_window_destroy), window);
 
     gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view));
     const std::string url = std::string(kAppOrigin) + "/" + std::string(window_.url);
@@ -144,8 +145,8 @@ class GtkWindowShell final : public WindowShell {
                                   gpointer self) {
     const ApplicationInfoPtr info(webkit_application_info_new());
     webkit_application_info_set_name(info.get(), std::string(kIdentity.productName).c_str());
-    webkit_application_info_set_version(info.get(), kIdentity.versionMajor,
-                                        kIdentity.versionMinor, kIdentity.versionMicro);
+    webkit_application_info_set_version(info.get(), kIdentity.versionMajor, kIdentity.versionMinor,
+                                        kIdentity.versionMicro);
     webkit_automation_session_set_application_info(session, info.get());
     g_signal_connect(session, "create-web-view", G_CALLBACK(onCreateWebView), self);
   }

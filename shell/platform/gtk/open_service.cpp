@@ -10,7 +10,7 @@ namespace quor::shell::gtk {
 namespace {
 
 struct PendingOpen {
-  GObjectPtr<GtkWindow> parent;  // kept alive until GTK answers
+  GObjectPtr<GtkWindow> parent;    // kept alive until GTK answers
   GObjectPtr<JSCContext> context;  // of the calling page, for the reply value
   ReplyPtr reply;
   std::string what;  // the command, for the failure message
@@ -68,8 +68,7 @@ void openUrl(GtkWindow* parent, JSCContext* context, const std::string& url, Rep
               PendingOpen{keep(parent), retain(context), std::move(reply), "open_url"}));
 }
 
-void revealItem(GtkWindow* parent, JSCContext* context, const std::string& path,
-                ReplyPtr reply) {
+void revealItem(GtkWindow* parent, JSCContext* context, const std::string& path, ReplyPtr reply) {
   auto open = std::make_unique<PendingOpen>(
       PendingOpen{keep(parent), retain(context), std::move(reply), "reveal_item_in_dir"});
   const GCharPtr folder(g_path_get_dirname(path.c_str()));
