@@ -22,7 +22,8 @@ const FONT_LINKS = [
   { file: 'source-sans-3.css', pkg: '@fontsource/source-sans-3', css: ['400.css'], family: 'Source Sans 3' },
   { file: 'eb-garamond.css', pkg: '@fontsource/eb-garamond', css: ['400.css', '400-italic.css'], family: 'EB Garamond' },
   { file: 'caladea.css', pkg: '@fontsource/caladea', css: ['400.css'], family: 'Caladea' },
-  { file: 'caladea-italic.css', pkg: '@fontsource/caladea', css: ['400-italic.css'], family: 'Caladea Italic' },
+  // "Caladea Italic" is asked for as a family of its own: its faces are the italic design, drawn whatever the style.
+  { file: 'caladea-italic.css', pkg: '@fontsource/caladea', css: ['400-italic.css'], family: 'Caladea Italic', style: 'normal' },
   { file: 'petit-formal-script.css', pkg: '@fontsource/petit-formal-script', css: ['400.css'], family: 'Petit Formal Script' },
   {
     file: 'stix-two-text-source-sans-3.css',
@@ -34,7 +35,7 @@ const FONT_LINKS = [
 ];
 
 /** Picks the Latin @font-face blocks of a fontsource stylesheet and points them at fonts/files/. */
-async function fontFaces({ pkg, css, family, weight }, files) {
+async function fontFaces({ pkg, css, family, weight, style }, files) {
   const faces = [];
   for (const name of css) {
     const text = await readFile(join(modules, pkg, name), 'utf8');
@@ -46,6 +47,7 @@ async function fontFaces({ pkg, css, family, weight }, files) {
         .replace(/font-family:[^;]*;/, `font-family: '${family}';`)
         .replace(/src:[^;]*;/, `src: url(/fonts/files/${woff2}) format('woff2');`);
       if (weight) rule = rule.replace(/font-weight:[^;]*;/, `font-weight: ${weight};`);
+      if (style) rule = rule.replace(/font-style:[^;]*;/, `font-style: ${style};`);
       faces.push(`/* ${label} */\n@font-face {${rule}}\n`);
     }
   }

@@ -11,8 +11,8 @@ packages=(
   # tests: unit, sanitizers, fuzzing, the two engines of the page suite
   googletest libgtest-dev clang libclang-rt-14-dev
   webkit2gtk-driver chromium chromium-driver
-  # running without a display: a virtual X server and a screenshot tool
-  xvfb xauth x11-utils imagemagick dbus-x11 fonts-dejavu-core
+  # running without a display: a virtual X server, a window manager (full screen), input and screenshots
+  xvfb xauth x11-utils openbox xdotool imagemagick dbus-x11 fonts-dejavu-core
 )
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 

@@ -15,9 +15,12 @@ shot="$PWD/build/screenshot.png"
 log=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$log.display" 2>/dev/null &
 xvfb=$!
-trap 'kill $app $xvfb 2>/dev/null || true; rm -f "$log" "$log.display"' EXIT
+app="" wm=""
+trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -f "$log" "$log.display"' EXIT
 for _ in $(seq 50); do [ -s "$log.display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$log.display")"
+openbox --sm-disable >/dev/null 2>&1 & # a window manager, so the window goes full screen
+wm=$!
 
 G_MESSAGES_DEBUG=quor build/quor >"$log" 2>&1 &
 app=$!

@@ -3,112 +3,6 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
 
-/**
- * Pointer input for the page. Real WebDriver pointer actions where the driver
- * has them; a driver that answers "unsupported operation" (the program's
- * WebKitWebDriver session) gets the same sequence as DOM mouse events at the
- * same viewport points, with the caret placed where the browser would put it.
- */
-class PointerInput {
-  constructor(app) {
-    this.app = app;
-    this.synthetic = false;
-  }
-
-  async #run(real, ...synthetic) {
-    if (!this.synthetic) {
-      try {
-        return await real();
-      } catch (error) {
-        if (!/unsupported operation/.test(error.message)) throw error;
-        this.synthetic = true;
-      }
-    }
-    await this.app.eval(synthesizePointer, ...synthetic);
-  }
-
-  async #centre(selector, dx, dy) {
-    const r = await this.app.rect(selector);
-    return { x: r.left + (dx ?? r.width / 2), y: r.top + (dy ?? r.height / 2) };
-  }
-
-  moveTo(x, y) {
-    return this.#run(() => this.app.moveTo(x, y), 'move', x, y);
-  }
-
-  async hover(selector) {
-    const { x, y } = await this.#centre(selector);
-    return this.moveTo(x, y);
-  }
-
-  clickPoint(x, y) {
-    const at = { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) };
-    const press = [{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-    return this.#run(() => this.app.pointer([at, ...press]), 'click', x, y);
-  }
-
-  async click(selector, dx, dy) {
-    const { x, y } = await this.#centre(selector, dx, dy);
-    return this.clickPoint(x, y);
-  }
-
-  /** Presses at `from`, moves to `to` and releases there: a text selection. */
-  drag(from, to) {
-    const move = (p, duration) => ({ type: 'pointerMove', duration, origin: 'viewport', x: Math.round(p.x), y: Math.round(p.y) });
-    const steps = [move(from, 0), { type: 'pointerDown', button: 0 }, move(to, 50), { type: 'pointerUp', button: 0 }];
-    return this.#run(() => this.app.pointer(steps), 'drag', from.x, from.y, to.x, to.y);
-  }
-}
-
-/** Runs in the page: mouse events as a browser sends them for a move, a click or a drag. */
-function synthesizePointer(kind, x, y, x2, y2) {
-  const fire = (target, type, px, py, related = null) =>
-    target.dispatchEvent(
-      new MouseEvent(type, {
-        bubbles: type !== 'mouseenter' && type !== 'mouseleave',
-        cancelable: true,
-        composed: true,
-        view: window,
-        clientX: px,
-        clientY: py,
-        relatedTarget: related,
-      }),
-    );
-  const moveTo = (px, py) => {
-    const target = document.elementFromPoint(px, py);
-    const previous = window.__pointerOver?.isConnected ? window.__pointerOver : null;
-    if (target === previous) return target;
-    if (previous) {
-      fire(previous, 'mouseout', px, py, target);
-      for (let e = previous; e && !e.contains(target); e = e.parentElement) fire(e, 'mouseleave', px, py, target);
-    }
-    if (target) {
-      fire(target, 'mouseover', px, py, previous);
-      const entered = [];
-      for (let e = target; e && !(previous && e.contains(previous)); e = e.parentElement) entered.unshift(e);
-      for (const e of entered) fire(e, 'mouseenter', px, py, previous);
-    }
-    window.__pointerOver = target;
-    return target;
-  };
-  const caretAt = (px, py) => document.caretRangeFromPoint(px, py);
-  const down = moveTo(x, y);
-  if (kind === 'move' || !down) return;
-  fire(down, 'mousedown', x, y);
-  const [ex, ey] = kind === 'drag' ? [x2, y2] : [x, y];
-  const start = caretAt(x, y);
-  const end = caretAt(ex, ey);
-  const host = down.closest('[contenteditable="true"]');
-  if (host) host.focus();
-  if (start && end && host) {
-    window.getSelection().setBaseAndExtent(start.startContainer, start.startOffset, end.startContainer, end.startOffset);
-  }
-  const up = kind === 'drag' ? moveTo(ex, ey) : down;
-  fire(up, 'mouseup', ex, ey);
-  let common = up;
-  while (common && !common.contains(down)) common = common.parentElement;
-  if (common) fire(common, 'click', ex, ey);
-}
 
 /** The title line and the line view as the user sees them. */
 function shown() {
@@ -126,10 +20,8 @@ function shown() {
 
 describe('chapters', () => {
   let app;
-  let input;
   before(async () => {
     app = await openApp();
-    input = new PointerInput(app);
   });
   after(async () => {
     await app?.close();
@@ -205,9 +97,9 @@ describe('chapters', () => {
       const r = window.quorPage.TitleLine.getBoundingClientRect();
       return { x: r.left + r.width * 0.8, y: r.top + r.height / 2 };
     });
-    await input.moveTo(titleRect.x, titleRect.y);
+    await app.moveTo(titleRect.x, titleRect.y);
     assert.equal(await app.eval(() => window.quorPage.TitleLine.style.color), 'rgb(153, 153, 153)');
-    await input.clickPoint(titleRect.x, titleRect.y);
+    await app.clickPoint(titleRect.x, titleRect.y);
     assert.equal(await app.eval(visibility), 'visible');
 
     // Moving over an entry keeps the picker open and lights the entry.
@@ -215,7 +107,7 @@ describe('chapters', () => {
       const r = window.quorPage.ChapterPicker.children[0].children[3].getBoundingClientRect();
       return { x: r.left + 10, y: r.top + r.height / 2 };
     });
-    await input.moveTo(entry.x, entry.y);
+    await app.moveTo(entry.x, entry.y);
     const lit = await app.eval(() => [
       window.quorPage.ChapterPicker.style.visibility,
       window.quorPage.ChapterPicker.children[0].children[3].style.color,
@@ -223,14 +115,14 @@ describe('chapters', () => {
     assert.deepEqual(lit, ['visible', 'rgb(238, 238, 238)']);
 
     // Leaving it hides it.
-    await input.moveTo(5, 900);
+    await app.moveTo(5, 900);
     assert.equal(await app.eval(visibility), 'hidden');
     assert.equal(await app.eval(() => window.quorPage.TitleLine.style.color), 'rgb(85, 85, 85)');
 
     // Open again and pick chapter 3.
-    await input.clickPoint(titleRect.x, titleRect.y);
+    await app.clickPoint(titleRect.x, titleRect.y);
     await app.eval(() => (window.__oldPicker = window.quorPage.ChapterPicker));
-    await input.clickPoint(entry.x, entry.y);
+    await app.clickPoint(entry.x, entry.y);
     const picked = await app.eval(() => ({
       bold: window.quorPage.TitleLine.querySelector('b').textContent,
       rows: document.querySelectorAll('#BASE > div[id^="T"]').length,
@@ -248,7 +140,7 @@ describe('chapters', () => {
 
   it('opens the note pop-up with the marker id, keeps it across chapters, and closes it from its sensor', async () => {
     await app.eval(() => window.quorPage.loadChapter(7));
-    await input.click('#N6');
+    await app.click('#N6');
     const note = () => {
       const n = window.quorPage.NotePopup;
       return { visibility: n.Popup.style.visibility, text: n.Panel.textContent };
@@ -263,7 +155,7 @@ describe('chapters', () => {
       const sensor = window.quorPage.NotePopup.CloseSensor;
       sensor.dataset.probe = 'close';
     });
-    await input.click('[data-probe="close"]');
+    await app.click('[data-probe="close"]');
     assert.equal((await app.eval(note)).visibility, 'hidden');
   });
 

@@ -125,6 +125,28 @@ describe('the command bridge', { skip: engine !== 'webkit' && 'only the real pro
     }
   });
 
+  it('refuses calls from frames of other origins', async () => {
+    const fromFrame = await app.evalAsync(
+      () =>
+        new Promise((resolve) => {
+          window.addEventListener('message', (event) => resolve(event.data), { once: true });
+          const frame = document.createElement('iframe');
+          frame.sandbox = 'allow-scripts'; // an opaque origin of its own
+          frame.srcdoc = `<script>
+            const report = (result) => parent.postMessage({ shell: typeof window.quorShell, ...result }, '*');
+            const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.quor;
+            if (!handler) report({ absent: true });
+            else handler.postMessage(JSON.stringify({ token: '', cmd: 'greet', args: { name: 'x' }, bytes: false }))
+              .then((value) => report({ value: String(value) }), (error) => report({ error: String(error && error.message || error) }));
+          <\/script>`;
+          document.body.append(frame);
+        }),
+    );
+    assert.equal(fromFrame.shell, 'undefined', 'the frame gets no bridge object');
+    assert.equal(fromFrame.value, undefined, `the frame's call was answered: ${fromFrame.value}`);
+    if (!fromFrame.absent) assert.match(fromFrame.error, /^Command greet refused: /);
+  });
+
   it('refuses to open addresses outside mailto, tel, http and https', async () => {
     for (const url of ['file:///etc/passwd', 'javascript:alert(1)', 'data:text/html,x', 'quor://app/index.html', 'ftp://x', '']) {
       const result = await invoke('open_url', { url });

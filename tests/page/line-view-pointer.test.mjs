@@ -5,112 +5,6 @@ import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
 
-/**
- * Pointer input for the page. Real WebDriver pointer actions where the driver
- * has them; a driver that answers "unsupported operation" (the program's
- * WebKitWebDriver session) gets the same sequence as DOM mouse events at the
- * same viewport points, with the caret placed where the browser would put it.
- */
-class PointerInput {
-  constructor(app) {
-    this.app = app;
-    this.synthetic = false;
-  }
-
-  async #run(real, ...synthetic) {
-    if (!this.synthetic) {
-      try {
-        return await real();
-      } catch (error) {
-        if (!/unsupported operation/.test(error.message)) throw error;
-        this.synthetic = true;
-      }
-    }
-    await this.app.eval(synthesizePointer, ...synthetic);
-  }
-
-  async #centre(selector, dx, dy) {
-    const r = await this.app.rect(selector);
-    return { x: r.left + (dx ?? r.width / 2), y: r.top + (dy ?? r.height / 2) };
-  }
-
-  moveTo(x, y) {
-    return this.#run(() => this.app.moveTo(x, y), 'move', x, y);
-  }
-
-  async hover(selector) {
-    const { x, y } = await this.#centre(selector);
-    return this.moveTo(x, y);
-  }
-
-  clickPoint(x, y) {
-    const at = { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) };
-    const press = [{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-    return this.#run(() => this.app.pointer([at, ...press]), 'click', x, y);
-  }
-
-  async click(selector, dx, dy) {
-    const { x, y } = await this.#centre(selector, dx, dy);
-    return this.clickPoint(x, y);
-  }
-
-  /** Presses at `from`, moves to `to` and releases there: a text selection. */
-  drag(from, to) {
-    const move = (p, duration) => ({ type: 'pointerMove', duration, origin: 'viewport', x: Math.round(p.x), y: Math.round(p.y) });
-    const steps = [move(from, 0), { type: 'pointerDown', button: 0 }, move(to, 50), { type: 'pointerUp', button: 0 }];
-    return this.#run(() => this.app.pointer(steps), 'drag', from.x, from.y, to.x, to.y);
-  }
-}
-
-/** Runs in the page: mouse events as a browser sends them for a move, a click or a drag. */
-function synthesizePointer(kind, x, y, x2, y2) {
-  const fire = (target, type, px, py, related = null) =>
-    target.dispatchEvent(
-      new MouseEvent(type, {
-        bubbles: type !== 'mouseenter' && type !== 'mouseleave',
-        cancelable: true,
-        composed: true,
-        view: window,
-        clientX: px,
-        clientY: py,
-        relatedTarget: related,
-      }),
-    );
-  const moveTo = (px, py) => {
-    const target = document.elementFromPoint(px, py);
-    const previous = window.__pointerOver?.isConnected ? window.__pointerOver : null;
-    if (target === previous) return target;
-    if (previous) {
-      fire(previous, 'mouseout', px, py, target);
-      for (let e = previous; e && !e.contains(target); e = e.parentElement) fire(e, 'mouseleave', px, py, target);
-    }
-    if (target) {
-      fire(target, 'mouseover', px, py, previous);
-      const entered = [];
-      for (let e = target; e && !(previous && e.contains(previous)); e = e.parentElement) entered.unshift(e);
-      for (const e of entered) fire(e, 'mouseenter', px, py, previous);
-    }
-    window.__pointerOver = target;
-    return target;
-  };
-  const caretAt = (px, py) => document.caretRangeFromPoint(px, py);
-  const down = moveTo(x, y);
-  if (kind === 'move' || !down) return;
-  fire(down, 'mousedown', x, y);
-  const [ex, ey] = kind === 'drag' ? [x2, y2] : [x, y];
-  const start = caretAt(x, y);
-  const end = caretAt(ex, ey);
-  const host = down.closest('[contenteditable="true"]');
-  if (host) host.focus();
-  if (start && end && host) {
-    window.getSelection().setBaseAndExtent(start.startContainer, start.startOffset, end.startContainer, end.startOffset);
-  }
-  const up = kind === 'drag' ? moveTo(ex, ey) : down;
-  fire(up, 'mouseup', ex, ey);
-  let common = up;
-  while (common && !common.contains(down)) common = common.parentElement;
-  if (common) fire(common, 'click', ex, ey);
-}
 
 const NIGHT_BAR = 'rgb(22, 22, 25)';
 const DAY_BAR = 'rgb(244, 244, 244)';
@@ -164,10 +58,8 @@ function changeLanguage(index) {
 
 describe('line view under the pointer', () => {
   let app;
-  let input;
   before(async () => {
     app = await openApp();
-    input = new PointerInput(app);
   });
   beforeEach(async () => {
     await app.reload();
@@ -180,9 +72,9 @@ describe('line view under the pointer', () => {
   it('moves the highlight bar with the pointer and repaints it on a day/night switch', async () => {
     // The start-up announcement paints line 2 (row 1).
     assert.deepEqual(await app.eval(bars), { painted: { T1: NIGHT_BAR }, YOffset: 1, hthLine: 1 });
-    await input.hover('#T3');
+    await app.hover('#T3');
     assert.deepEqual(await app.eval(bars), { painted: { T3: NIGHT_BAR }, YOffset: 3, hthLine: 3 });
-    await input.hover('#T5');
+    await app.hover('#T5');
     assert.deepEqual(await app.eval(bars), { painted: { T5: NIGHT_BAR }, YOffset: 5, hthLine: 5 });
     await app.eval(switchDayNight);
     assert.deepEqual(await app.eval(bars), { painted: { T5: DAY_BAR }, YOffset: 5, hthLine: 5 });
@@ -194,9 +86,9 @@ describe('line view under the pointer', () => {
   it('lifts the numbers veil while the pointer is on the number column', async () => {
     await app.eval(() => (window.quorPage.LineView.NumbersSensor.dataset.probe = 'sensor'));
     const veil = () => window.quorPage.LineView.NumbersVeil.style.visibility;
-    await input.hover('[data-probe="sensor"]');
+    await app.hover('[data-probe="sensor"]');
     assert.equal(await app.eval(veil), 'hidden');
-    await input.hover('#T3');
+    await app.hover('#T3');
     assert.equal(await app.eval(veil), 'visible');
   });
 
@@ -206,7 +98,7 @@ describe('line view under the pointer', () => {
       window.quorPage.OperationState.Operator = 'k';
       window.quorPage.OperationState.Operation = 'symbolentry';
     });
-    await input.click('#T3 k-o');
+    await app.click('#T3 k-o');
     const state = await app.eval(() => ({
       ...window.__cursor(),
       rendered: document.getElementById('T3').innerText.length,
@@ -224,7 +116,7 @@ describe('line view under the pointer', () => {
   });
 
   it('makes an empty line current from its seed, also after the lines were redrawn', async () => {
-    await input.click('#T9 > div');
+    await app.click('#T9 > div');
     assert.deepEqual(await app.eval(cursor), {
       LineNo: 9,
       CaretOffset: 1,
@@ -235,7 +127,7 @@ describe('line view under the pointer', () => {
       Operation: '.repositioning',
     });
     await app.eval(changeLanguage, 0);
-    await input.click('#T11 > div');
+    await app.click('#T11 > div');
     assert.equal(await app.eval(() => window.quorPage.CursorState.LineNo), 11);
   });
 
@@ -259,7 +151,7 @@ describe('line view under the pointer', () => {
       };
       return { start: x(0), fourth: x(3) };
     });
-    await input.drag(at.start, at.fourth);
+    await app.drag(at.start, at.fourth);
     const selected = await app.eval(() => {
       const s = window.quorPage.CursorState.Selection;
       return s && { end: s.EndElement.tagName, text: s.Text.toString(), caret: s.EndCaret, ...window.__cursor() };
@@ -271,7 +163,7 @@ describe('line view under the pointer', () => {
     assert.equal(selected.LineNo, 4);
     assert.deepEqual([selected.Operator, selected.Operation], ['.click + .select', '.directselection']);
 
-    await input.click('#T4 s- + s-', 4, 6);
+    await app.click('#T4 s- + s-', 4, 6);
     assert.deepEqual(
       await app.eval(() => [window.quorPage.OperationState.Operator, window.quorPage.OperationState.Operation]),
       ['.click', '.repositioning'],
@@ -322,14 +214,14 @@ describe('line view under the pointer', () => {
   });
 
   it('stays harmless when the bar and the cursor name rows a shorter chapter does not have', async () => {
-    await input.hover('#T12');
-    await input.click('#T11 > div');
+    await app.hover('#T12');
+    await app.click('#T11 > div');
     await app.eval(() => window.quorPage.loadChapter(3));
     // Row 12 and row 11 are gone; theme, language, pointer and the seed's stale index must not throw.
     await app.eval(switchDayNight);
     await app.eval(changeLanguage, 1);
-    await input.hover('#T1');
-    await input.click('#T2 k-g');
+    await app.hover('#T1');
+    await app.click('#T2 k-g');
     const state = await app.eval(() => ({
       ...window.__bars(),
       errors: window.__errors,

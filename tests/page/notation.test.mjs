@@ -20,21 +20,6 @@ const Kinds = {
 };
 const KindClass = { KW: 'sKW', RW: 'sRW', OW: 'sOW', MW: null, NE: null, plain: null };
 
-/**
- * Runs a real pointer action. A driver that cannot simulate pointer input
- * answers "unsupported operation": the case is then skipped, not passed.
- */
-async function withPointer(t, action) {
-  try {
-    await action();
-    return true;
-  } catch (error) {
-    if (!/unsupported operation/.test(error.message)) throw error;
-    t.skip(`pointer input unsupported by this driver (${error.message})`);
-    return false;
-  }
-}
-
 describe('notation framework', () => {
   let app;
   before(async () => {
@@ -154,13 +139,13 @@ describe('notation framework', () => {
     ]);
   });
 
-  it('raises one QUORETTE click per nested notation element, innermost first (real pointer click)', async (t) => {
+  it('raises one QUORETTE click per nested notation element, innermost first (real pointer click)', async () => {
     await app.eval(() => {
       window.__notation.draw('<x-></x-><t-><l-t><k-t _=t id=probe-kt></k-t>Milan</l-t></t->');
       window.__events = [];
       document.addEventListener('QUORETTE', (e) => window.__events.push([e.detail.Operator, e.detail.Element.tagName]));
     });
-    if (!(await withPointer(t, () => app.click('#probe-kt')))) return;
+    await app.click('#probe-kt');
     const events = await app.eval(() => window.__events.filter(([op]) => op === 'click'));
     assert.deepEqual(events, [
       ['click', 'K-T'],
@@ -168,13 +153,13 @@ describe('notation framework', () => {
     ]);
   });
 
-  it('lights a text literal under the pointer and reports its palette events', async (t) => {
+  it('lights a text literal under the pointer and reports its palette events', async () => {
     await app.eval(() => {
       window.__notation.draw('<x-></x-><t-><l-t id=probe-lt>Kyoto</l-t></t->');
       window.__paletteEvents = [];
       document.addEventListener('QUORETTE', (e) => window.__paletteEvents.push({ ...e.detail, Element: e.detail.Element.id }));
     });
-    if (!(await withPointer(t, () => app.hover('#probe-lt')))) return;
+    await app.hover('#probe-lt');
     const over = await app.eval(() => [document.getElementById('probe-lt').style.color, window.__paletteEvents.slice()]);
     await app.moveTo(5, 5);
     const out = await app.eval(() => [document.getElementById('probe-lt').style.color, window.__paletteEvents.slice()]);

@@ -4,8 +4,8 @@
 //   node tests/page/run.mjs webkit   [test files...]
 // chromium: headless Chromium through chromedriver, the built page (build/dist)
 //   served on loopback by the project's own server, build/quor-pageserve.
-// webkit: the real program, build/quor --automation, through WebKitWebDriver;
-//   without a display it starts its own Xvfb.
+// webkit: the real program, build/quor --automation, through WebKitWebDriver,
+//   on an Xvfb of its own (with openbox), pointer and keys as real X input.
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -96,11 +96,13 @@ if (engine === 'chromium' && env.QUOR_PAGE_URL) {
 } else {
   const program = join(build, 'quor');
   requireFile(program, 'build the program first (cmake --build build)');
-  if (!env.DISPLAY && !env.WAYLAND_DISPLAY) {
-    const xvfb = start('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp']);
-    const [, display] = await firstMatch(xvfb, /^(\d+)\s*$/m, 'Xvfb');
-    env.DISPLAY = `:${display}`;
-  }
+  // The program always runs on an X server of its own, with a window manager so
+  // that its window really goes full screen, and real input comes from xdotool.
+  const xvfb = start('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp']);
+  const [, display] = await firstMatch(xvfb, /^(\d+)\s*$/m, 'Xvfb');
+  env.DISPLAY = `:${display}`;
+  delete env.WAYLAND_DISPLAY;
+  start('openbox', ['--sm-disable'], { env, stdio: 'ignore' });
   const port = await freePort();
   start('WebKitWebDriver', [`--port=${port}`], { env });
   env.QUOR_WEBDRIVER_URL = `http://127.0.0.1:${port}`;

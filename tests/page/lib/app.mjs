@@ -2,6 +2,7 @@
 // QUOR_ENGINE ("chromium" or "webkit"), opened on the app's index.html.
 // tests/page/run.mjs starts the driver (and, for Chromium, the loopback page
 // server) and passes their addresses in QUOR_WEBDRIVER_URL and QUOR_PAGE_URL.
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -46,6 +47,33 @@ Promise.resolve().then(() => (${fn}).apply(null, args)).then(
   (error) => done({ error: String(error && error.stack ? error.stack : error) }));`;
 }
 
+/** Runs in the page: how many events of `type` the window has seen since the harness started counting. */
+function countInputEvents(type) {
+  if (!window.__quorInputCounts) {
+    const counts = (window.__quorInputCounts = {});
+    for (const t of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'keyup']) {
+      counts[t] = 0;
+      window.addEventListener(t, () => counts[t]++, { capture: true });
+    }
+  }
+  return window.__quorInputCounts[type];
+}
+
+// WebDriver's key values for the keys the page handles, as X key names.
+const X_KEYS = {
+  '\uE003': 'BackSpace', '\uE004': 'Tab', '\uE006': 'Return', '\uE007': 'Return', '\uE008': 'Shift_L',
+  '\uE009': 'Control_L', '\uE00A': 'Alt_L', '\uE00C': 'Escape', '\uE00D': 'space', '\uE00E': 'Prior',
+  '\uE00F': 'Next', '\uE010': 'End', '\uE011': 'Home', '\uE012': 'Left', '\uE013': 'Up', '\uE014': 'Right',
+  '\uE015': 'Down', '\uE017': 'Delete', '\uE031': 'F1', '\uE035': 'F5', '\uE03D': 'Super_L',
+  ' ': 'space', '+': 'plus', '-': 'minus', '=': 'equal', '<': 'less', '>': 'greater', ',': 'comma', '.': 'period',
+};
+
+function xKeyName(key) {
+  if (X_KEYS[key]) return X_KEYS[key];
+  if (/^[A-Za-z0-9]$/.test(key)) return key;
+  return `U${key.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}`;
+}
+
 class App {
   constructor(session, url, profileDir) {
     this.session = session;
@@ -81,10 +109,46 @@ class App {
     return rect;
   }
 
+  /**
+   * Performs W3C pointer action steps (pointerMove with origin "viewport",
+   * pointerDown, pointerUp, button 0). Chromium takes them through WebDriver;
+   * WebKitWebDriver has no input simulation for this WebKitGTK, so in the real
+   * program the same steps become real X input on the run's own X server, where
+   * the full-screen window's viewport starts at the screen's origin.
+   */
   async pointer(steps) {
-    await this.session.performActions([
-      { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: steps },
-    ]);
+    if (this.engine !== 'webkit') {
+      await this.session.performActions([
+        { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: steps },
+      ]);
+      return;
+    }
+    for (const step of steps) {
+      if (step.type === 'pointerMove') {
+        const [x, y] = [Math.round(step.x), Math.round(step.y)];
+        // A move to where the pointer already is makes no event: step aside first.
+        if (this.pointerAt?.x === x && this.pointerAt?.y === y) {
+          await this.realInput(['mousemove', '--sync', String(x > 0 ? x - 1 : x + 1), String(y)], 'mousemove');
+        }
+        await this.realInput(['mousemove', '--sync', String(x), String(y)], 'mousemove');
+        this.pointerAt = { x, y };
+      } else if (step.type === 'pointerDown') {
+        await this.realInput(['mousedown', String((step.button ?? 0) + 1)], 'mousedown');
+      } else if (step.type === 'pointerUp') {
+        await this.realInput(['mouseup', String((step.button ?? 0) + 1)], 'mouseup');
+      }
+    }
+  }
+
+  /** Sends one X input command and waits until the page has seen the event it causes. */
+  async realInput(xdotoolArgs, eventType, count = 1) {
+    const before = await this.eval(countInputEvents, eventType);
+    execFileSync('xdotool', xdotoolArgs, { env: process.env });
+    const deadline = Date.now() + 5000;
+    while ((await this.eval(countInputEvents, eventType)) < before + count) {
+      if (Date.now() > deadline) throw new Error(`the page saw no ${eventType} after xdotool ${xdotoolArgs.join(' ')}`);
+      await new Promise((r) => setTimeout(r, 10));
+    }
   }
 
   async moveTo(x, y) {
@@ -101,27 +165,40 @@ class App {
     await this.moveTo(r.left + r.width / 2, r.top + r.height / 2);
   }
 
-  async clickAt(selector, dx, dy) {
-    const r = await this.rect(selector);
+  async clickPoint(x, y) {
     await this.pointer([
-      { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(r.left + dx), y: Math.round(r.top + dy) },
+      { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) },
       { type: 'pointerDown', button: 0 },
       { type: 'pointerUp', button: 0 },
     ]);
   }
 
-  async click(selector) {
+  async clickAt(selector, dx, dy) {
     const r = await this.rect(selector);
-    await this.clickAt(selector, r.width / 2, r.height / 2);
+    await this.clickPoint(r.left + dx, r.top + dy);
+  }
+
+  /** A click at the element's centre, or at (dx, dy) from its top-left corner. */
+  async click(selector, dx, dy) {
+    const r = await this.rect(selector);
+    await this.clickPoint(r.left + (dx ?? r.width / 2), r.top + (dy ?? r.height / 2));
+  }
+
+  /** Presses at `from`, moves to `to` and releases there: a text selection. */
+  async drag(from, to) {
+    const move = (p, duration) => ({ type: 'pointerMove', duration, origin: 'viewport', x: Math.round(p.x), y: Math.round(p.y) });
+    await this.pointer([move(from, 0), { type: 'pointerDown', button: 0 }, move(to, 50), { type: 'pointerUp', button: 0 }]);
   }
 
   /** Presses and releases each key in turn (WebDriver key values, e.g. "a" or "\uE003"). */
   async keys(...values) {
-    const actions = [];
-    for (const value of values.flatMap((v) => [...v])) {
-      actions.push({ type: 'keyDown', value }, { type: 'keyUp', value });
+    const keys = values.flatMap((v) => [...v]);
+    if (this.engine !== 'webkit') {
+      const actions = keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
+      await this.session.performActions([{ type: 'key', id: 'keyboard', actions }]);
+      return;
     }
-    await this.session.performActions([{ type: 'key', id: 'keyboard', actions }]);
+    for (const key of keys) await this.realInput(['key', '--clearmodifiers', xKeyName(key)], 'keyup');
   }
 
   async screenshot(path) {
@@ -133,6 +210,9 @@ class App {
   async close() {
     try {
       await this.session.delete();
+    } catch (error) {
+      // the program ends with its one window, so the window may be gone before the session is
+      if (error.error !== 'no such window') throw error;
     } finally {
       if (this.profileDir) rmSync(this.profileDir, { recursive: true, force: true });
     }
