@@ -94,12 +94,15 @@ std::string generate(const std::vector<PackedFile>& files,
     }
     out << "\n};\n\n";
   }
-  out << "constexpr StoredEntry kEntries[] = {\n";
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    out << "    {" << cppString(files[i].key) << ", kData" << i << ", " << files[i].servedSize
-        << "},\n";
+  // Zero-length arrays are not C++: an empty folder gives empty spans.
+  if (!files.empty()) {
+    out << "constexpr StoredEntry kEntries[] = {\n";
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      out << "    {" << cppString(files[i].key) << ", kData" << i << ", " << files[i].servedSize
+          << "},\n";
+    }
+    out << "};\n\n";
   }
-  out << "};\n\n";
   if (!scriptHashes.empty()) {
     out << "constexpr std::string_view kScriptHashes[] = {\n";
     for (const auto& hash : scriptHashes) out << "    " << cppString(hash) << ",\n";
@@ -109,7 +112,7 @@ std::string generate(const std::vector<PackedFile>& files,
   for (std::size_t i = 0; i < slots.size(); ++i)
     out << (i % 32 == 0 ? "\n" : "") << slots[i] << ',';
   out << "\n};\n\n";
-  out << "constexpr StoredTable kTable{kEntries, "
+  out << "constexpr StoredTable kTable{" << (files.empty() ? "{}" : "kEntries") << ", "
       << (scriptHashes.empty() ? "{}" : "kScriptHashes") << ", kSlots, " << seed << "u};\n\n"
       << "}  // namespace\n\nconst StoredTable& compiledTable() { return kTable; }\n\n"
       << "}  // namespace quor::pagestore\n";
