@@ -161,8 +161,8 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         continue;
       }
-      std::cerr << "quor-pageserve: accept: " << std::strerror(errno) << '\n';
-      return 1;
+      std::cerr << "quor-pageserve: accept: " << std::strerror(errno) << std::endl;
+      std::_Exit(1);  // connection threads may still be reading the source
     }
     if (openConnections.load() >= kMaxConnections) {
       ::close(fd);

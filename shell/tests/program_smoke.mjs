@@ -1,13 +1,13 @@
 // The real program under X: arguments, the fatal path, the page load from the
 // store, and the command bridge through WebKitWebDriver.
-//   xvfb-run -a node shell/tests/program_smoke.mjs /abs/build/quor
+//   xvfb-run -a node shell/tests/program_smoke.mjs /abs/build/quor /abs/quor-x11-probe
 import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { createServer } from 'node:net';
 
-const program = process.argv[2];
-assert.ok(program?.startsWith('/'), 'usage: program_smoke.mjs /abs/path/to/quor');
+const [program, probe] = process.argv.slice(2);
+assert.ok(program?.startsWith('/') && probe, 'usage: program_smoke.mjs /abs/quor /abs/quor-x11-probe');
 
 const freePort = () =>
   new Promise((resolve) => {
@@ -34,9 +34,10 @@ describe('command line', () => {
   });
 });
 
-describe('start-up', () => {
-  it('loads the page and reports when', async () => {
+describe('start-up and close', () => {
+  it('loads the page, shows the window record and ends when the window is closed', async () => {
     const child = spawn(program, [], { env: { ...process.env, G_MESSAGES_DEBUG: 'quor' } });
+    const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
     let output = '';
     const loaded = new Promise((resolve, reject) => {
       const timer = setTimeout(() => reject(new Error(`no load report: ${output}`)), 60000);
@@ -55,8 +56,28 @@ describe('start-up', () => {
     try {
       assert.ok((await loaded) > 0);
       assert.doesNotMatch(output, /WARNING|CRITICAL/);
+
+      // What a window manager reads: full screen asked for, a fixed 800 x 600
+      // frame (not resizable), the title and the 16 x 16 icon.
+      const seen = spawnSync(probe, [String(child.pid), '--close'], { encoding: 'utf8' });
+      assert.equal(seen.status, 0, seen.stderr);
+      assert.deepEqual(JSON.parse(seen.stdout), {
+        title: 'quor',
+        width: 800,
+        height: 600,
+        fullscreen: true,
+        minWidth: 800,
+        minHeight: 600,
+        maxWidth: 800,
+        maxHeight: 600,
+        iconWidth: 16,
+        iconHeight: 16,
+      });
+      // Closing the window ends the process.
+      const end = await Promise.race([exited, new Promise((r) => setTimeout(() => r('still running'), 10000))]);
+      assert.deepEqual(end, { code: 0, signal: null });
     } finally {
-      child.kill('SIGTERM');
+      if (child.exitCode === null) child.kill('SIGTERM');
     }
   });
 });

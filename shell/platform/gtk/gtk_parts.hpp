@@ -22,8 +22,7 @@ std::string randomToken();
 std::string bridgeScript(std::string_view token);
 
 // Answers the messages the bridge script posts to the "quor" handler of
-// `manager`, for documents shown in `view`. Both must outlive the returned
-// connection's use; the token is copied.
+// `manager`, for documents shown in `view`; `view` must outlive `manager`'s use.
 void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::string token);
 
 // The open-with-default-application service; each answers `reply` when done.
