@@ -7,6 +7,12 @@ import { spawn, spawnSync } from 'node:child_process';
 import { createServer } from 'node:net';
 
 const [program, probe] = process.argv.slice(2);
+
+// A window manager on the test's X server, so that full screen is really granted.
+const windowManager = spawn('openbox', ['--sm-disable'], { stdio: 'ignore' });
+windowManager.unref();
+process.on('exit', () => windowManager.kill('SIGTERM'));
+await new Promise((r) => setTimeout(r, 500));
 assert.ok(program?.startsWith('/') && probe, 'usage: program_smoke.mjs /abs/quor /abs/quor-x11-probe');
 
 const freePort = () =>
@@ -57,22 +63,31 @@ describe('start-up and close', () => {
       assert.ok((await loaded) > 0);
       assert.doesNotMatch(output, /WARNING|CRITICAL/);
 
-      // What a window manager reads: full screen asked for, a fixed 800 x 600
-      // frame (not resizable), the title and the 16 x 16 icon.
-      const seen = spawnSync(probe, [String(child.pid), '--close'], { encoding: 'utf8' });
-      assert.equal(seen.status, 0, seen.stderr);
-      assert.deepEqual(JSON.parse(seen.stdout), {
-        title: 'quor',
-        width: 800,
-        height: 600,
-        fullscreen: true,
-        minWidth: 800,
-        minHeight: 600,
-        maxWidth: 800,
-        maxHeight: 600,
-        iconWidth: 16,
-        iconHeight: 16,
-      });
+      // What the window manager made of the window record: full screen over the
+      // whole screen; out of full screen an 800 x 600 frame that cannot be
+      // resized; the title and the 16 x 16 icon throughout.
+      const probeWindow = async (option) => {
+        for (let attempt = 0; ; attempt++) {
+          const seen = spawnSync(probe, [String(child.pid), ...(option ? [option] : [])], { encoding: 'utf8' });
+          if (seen.status === 0) return JSON.parse(seen.stdout);
+          if (attempt > 50) assert.fail(seen.stderr || seen.stdout);
+          await new Promise((r) => setTimeout(r, 100));
+        }
+      };
+      const settled = async (expected) => {
+        for (let attempt = 0; ; attempt++) {
+          const seen = await probeWindow();
+          if (attempt > 50 || JSON.stringify(seen) === JSON.stringify(expected)) return seen;
+          await new Promise((r) => setTimeout(r, 100));
+        }
+      };
+      const common = { title: 'quor', iconWidth: 16, iconHeight: 16 };
+      const fullscreen = { ...common, width: 1920, height: 1080, fullscreen: true, minWidth: 0, minHeight: 0, maxWidth: 0, maxHeight: 0 };
+      assert.deepEqual(await settled(fullscreen), fullscreen);
+      await probeWindow('--leave-fullscreen');
+      const windowed = { ...common, width: 800, height: 600, fullscreen: false, minWidth: 800, minHeight: 600, maxWidth: 800, maxHeight: 600 };
+      assert.deepEqual(await settled(windowed), windowed);
+      await probeWindow('--close');
       // Closing the window ends the process.
       const end = await Promise.race([exited, new Promise((r) => setTimeout(() => r('still running'), 10000))]);
       assert.deepEqual(end, { code: 0, signal: null });

@@ -1,6 +1,8 @@
-// quor-x11-probe PID [--close]: finds the top-level X window of process PID
-// (by _NET_WM_PID), prints what a window manager would read from it as JSON,
-// and with --close asks it to close as a window manager does (WM_DELETE_WINDOW).
+// quor-x11-probe PID [--leave-fullscreen | --close]: finds the top-level X window
+// of process PID (by _NET_WM_PID) and prints what a window manager reads from it
+// as JSON; then --leave-fullscreen asks the window manager to take it out of full
+// screen (as a pager or a key binding would), and --close asks it to close as a
+// window manager does (WM_DELETE_WINDOW).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -64,11 +66,12 @@ Window find(Display* display, Window window, long pid, Window best, long& bestAr
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: quor-x11-probe PID [--close]\n");
+    std::fprintf(stderr, "usage: quor-x11-probe PID [--leave-fullscreen | --close]\n");
     return 2;
   }
   const long pid = std::atol(argv[1]);
   const bool close = argc > 2 && std::string_view(argv[2]) == "--close";
+  const bool leaveFullscreen = argc > 2 && std::string_view(argv[2]) == "--leave-fullscreen";
   const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
   if (!display) {
     std::fprintf(stderr, "quor-x11-probe: cannot open display\n");
@@ -109,6 +112,20 @@ int main(int argc, char** argv) {
       (hints.flags & PMaxSize) ? hints.max_height : 0, icon.size() >= 2 ? icon[0] : 0L,
       icon.size() >= 2 ? icon[1] : 0L);
   std::fflush(stdout);
+
+  if (leaveFullscreen) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 0;  // _NET_WM_STATE_REMOVE
+    event.xclient.data.l[1] = static_cast<long>(fullscreenAtom);
+    event.xclient.data.l[3] = 1;  // from a normal application
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(d);
+  }
 
   if (close) {
     XEvent event{};

@@ -63,7 +63,8 @@ describe('the document', () => {
         x3domStyle: [...document.styleSheets].some((s) => (s.href ?? '').endsWith('/vendor/x3dom.css')),
         faces,
         origins: [...new Set(resources.map((u) => u.origin))],
-        fontFiles: resources.filter((u) => u.pathname.startsWith('/fonts/files/')).length,
+        // the faces load with no network, so their files come from the page's own origin; check one is served
+        fontFile: await fetch('/fonts/files/stix-two-text-latin-wght-normal.woff2').then((r) => [r.status, r.headers.get('content-type')]),
         pageOrigin: location.origin,
       };
     });
@@ -71,7 +72,7 @@ describe('the document', () => {
     assert.equal(loaded.x3dom, 'function');
     assert.equal(loaded.x3domStyle, true);
     for (const [family, count] of Object.entries(loaded.faces)) assert.ok(count > 0, `${family} has a loaded face`);
-    assert.ok(loaded.fontFiles > 0, 'font files came from the page store');
+    assert.deepEqual(loaded.fontFile, [200, 'font/woff2']);
     for (const origin of loaded.origins) assert.equal(origin, loaded.pageOrigin, 'every resource is the page’s own');
   });
 });

@@ -1,4 +1,5 @@
 #include <gio/gio.h>
+#include <libsoup/soup.h>
 
 #include <string>
 
@@ -44,6 +45,11 @@ void serveRequest(WebKitURISchemeRequest* request, gpointer data) {
       webkit_uri_scheme_response_new(stream.get(), size));
   webkit_uri_scheme_response_set_status(response.get(), 200, "OK");
   webkit_uri_scheme_response_set_content_type(response.get(), page->mime.c_str());
+  // The same type as a header too, so that the page's own fetch() sees it.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", page->mime.c_str());
+  soup_message_headers_set_content_length(headers, size);
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 

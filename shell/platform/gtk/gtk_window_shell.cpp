@@ -53,7 +53,10 @@ class GtkWindowShell final : public WindowShell {
     gtk_window_set_icon_name(GTK_WINDOW(window), iconName.c_str());
     gtk_window_set_title(GTK_WINDOW(window), title.c_str());
     gtk_window_set_default_size(GTK_WINDOW(window), window_.width, window_.height);
-    gtk_window_set_resizable(GTK_WINDOW(window), window_.resizable);
+    // X11 window managers refuse full screen to a window whose size is fixed, so
+    // a window that must not be resized is fixed only while it is not full screen.
+    gtk_window_set_resizable(GTK_WINDOW(window), window_.resizable || window_.fullscreen);
+    g_signal_connect(window, "notify::fullscreened", G_CALLBACK(onFullscreenChanged), this);
     gtk_window_set_decorated(GTK_WINDOW(window), window_.decorations);
     gtk_window_set_deletable(GTK_WINDOW(window), window_.closable);
     gtk_widget_set_name(window, std::string(window_.label).c_str());
@@ -106,6 +109,11 @@ class GtkWindowShell final : public WindowShell {
     if (window_.fullscreen) gtk_window_fullscreen(GTK_WINDOW(window));
     if (window_.visible) gtk_window_present(GTK_WINDOW(window));
     if (window_.focus) gtk_widget_grab_focus(GTK_WIDGET(view));
+  }
+
+  static void onFullscreenChanged(GtkWindow* window, GParamSpec*, gpointer self) {
+    const auto& shell = *static_cast<GtkWindowShell*>(self);
+    gtk_window_set_resizable(window, shell.window_.resizable || gtk_window_is_fullscreen(window));
   }
 
   static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
