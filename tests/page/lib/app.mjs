@@ -44,7 +44,7 @@ function wrap(fn) {
 const args = Array.prototype.slice.call(arguments, 0, -1);
 Promise.resolve().then(() => (${fn}).apply(null, args)).then(
   (value) => done({ ok: value === undefined ? null : value }),
-  (error) => done({ error: String(error && error.stack ? error.stack : error) }));`;
+  (error) => done({ error: String(error) + (error && error.stack ? ' @ ' + error.stack : '') }));`;
 }
 
 /** Runs in the page: how many events of `type` the window has seen since the harness started counting. */
@@ -84,7 +84,22 @@ class App {
 
   /** A fresh load of index.html: the page's start-up runs again. */
   async reload() {
+    const previous = await this.documentState().catch(() => null);
     await this.session.navigate(this.url);
+    // A navigation can return before the new document exists (WebKitWebDriver does
+    // when the program is still loading the same address): wait for a new document
+    // that has finished loading.
+    const deadline = Date.now() + 30000;
+    for (;;) {
+      const state = await this.documentState().catch(() => null);
+      if (state && state.readyState === 'complete' && state.timeOrigin !== previous?.timeOrigin) return;
+      if (Date.now() > deadline) throw new Error(`the page did not load: ${JSON.stringify(state)}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+
+  documentState() {
+    return this.session.execute('return { readyState: document.readyState, timeOrigin: performance.timeOrigin };');
   }
 
   async evalAsync(fn, ...args) {
@@ -227,6 +242,11 @@ export async function openApp() {
   const profileDir = engine === 'chromium' ? mkdtempSync(join(tmpdir(), 'quor-chromium-')) : undefined;
   const session = await Session.create(driver, capabilitiesFor(profileDir));
   const app = new App(session, url, profileDir);
-  await app.reload();
+  try {
+    await app.reload();
+  } catch (error) {
+    await app.close().catch(() => {});
+    throw error;
+  }
   return app;
 }
