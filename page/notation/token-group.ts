@@ -111,7 +111,9 @@ export function applyFractionRewrite(group: HTMLElement): void {
   const top = mathElement('mrow');
   top.setAttribute('style', '');
   top.append(power(numeratorBase, numeratorExponent));
-  const bottom = mathElement('t-');
+  // The denominator is a MathML row: an element of unknown name there (a "t-")
+  // draws as a row in Chromium but not at all in WebKit.
+  const bottom = mathElement('mrow');
   bottom.append(power(denominatorBase, denominatorExponent));
   fraction.append(top, bottom);
   math.append(fraction);

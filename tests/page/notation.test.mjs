@@ -492,6 +492,7 @@ describe('notation framework', () => {
             mi: [...g.querySelectorAll('mi')].map((m) => m.textContent),
             denominator: g.querySelector('mfrac > :last-child')?.localName,
             denominatorNs: g.querySelector('mfrac > :last-child')?.namespaceURI,
+            denominatorDrawn: g.querySelector('mfrac > :last-child')?.getBoundingClientRect().height > 0,
             mrowStyle: g.querySelector('mfrac > mrow')?.getAttribute('style'),
             cls: g.className,
           })),
@@ -521,8 +522,9 @@ describe('notation framework', () => {
       hidden: ['none', 'none', 'MathML...'],
       priorKept: 2,
       mi: [a, '2', b, '2'],
-      denominator: 't-',
+      denominator: 'mrow',
       denominatorNs: 'http://www.w3.org/1998/Math/MathML',
+      denominatorDrawn: true,
       mrowStyle: '',
       cls: 'sOW',
     });
