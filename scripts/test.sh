@@ -37,7 +37,7 @@ stage sanitizers bash -c '
   cmake --build build-asan -j2 && ctest --test-dir build-asan --output-on-failure'
 stage fuzz bash -c '
   [ -f build-fuzz/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_FUZZ=ON -DQUOR_BUILD_APP=OFF || exit 1
-  cmake --build build-fuzz -j2 && ctest --test-dir build-fuzz --output-on-failure -R '^fuzz_''
+  cmake --build build-fuzz -j2 && ctest --test-dir build-fuzz --output-on-failure -R ^fuzz_'
 stage page-chromium node tests/page/run.mjs chromium
 stage page-webkit node tests/page/run.mjs webkit
 
