@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // Start-up time of the real program: from the process start (the kernel's start
 // time of build/quor) to the moment its page script starts running, and to the end
-// of the start-up sequence. Runs the program N times under WebKitWebDriver and
-// prints min / median / max. Usage: node bench/startup.mjs [runs]   (default 5)
+// of the start-up sequence, under WebKitWebDriver (which adds its own handshake);
+// then, without WebDriver, the program's own report of the finished page load.
+// Prints min / median / max. Usage: node bench/startup.mjs [runs]   (default 5)
 import { execFileSync, spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -15,7 +16,10 @@ const runs = Number(process.argv[2] ?? 5);
 
 const freePort = () =>
   new Promise((res) => {
-    const s = createServer().listen(0, '127.0.0.1', () => s.close(() => res(s.address().port)));
+    const s = createServer().listen(0, '127.0.0.1', () => {
+      const { port } = s.address();
+      s.close(() => res(port));
+    });
   });
 
 /** Wall-clock start of a process in epoch ms, from /proc (clock ticks since boot). */
@@ -43,6 +47,7 @@ await waitForDriver(driver);
 
 const scriptStart = [];
 const startupDone = [];
+const navigationToScript = [];
 for (let i = 0; i < runs; i++) {
   const session = await Session.create(driver, { 'webkitgtk:browserOptions': { binary: program, args: ['--automation'] } });
   await session.navigate('quor://app/index.html');
@@ -53,8 +58,30 @@ for (let i = 0; i < runs; i++) {
     return { origin: performance.timeOrigin, script: mark ? mark.startTime : null,
              done: performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd };`);
   scriptStart.push(timing.origin + timing.script - startMs);
+  navigationToScript.push(timing.script);
   startupDone.push(timing.origin + timing.done - startMs);
   await session.delete();
+}
+
+// Without WebDriver: the program's own report of the finished page load.
+const loadReported = [];
+for (let i = 0; i < runs; i++) {
+  const child = spawn(program, [], { env: { ...env, G_MESSAGES_DEBUG: 'quor' } });
+  loadReported.push(
+    await new Promise((res, rej) => {
+      let seen = '';
+      const read = (chunk) => {
+        seen += chunk;
+        const match = /page loaded (\d+) ms after start/.exec(seen);
+        if (match) res(Number(match[1]));
+      };
+      child.stdout.on('data', read);
+      child.stderr.on('data', read);
+      child.on('exit', () => rej(new Error(`quor exited before the page loaded: ${seen}`)));
+    }),
+  );
+  child.removeAllListeners('exit');
+  child.kill();
 }
 for (const c of children) c.kill();
 
@@ -64,3 +91,5 @@ const summary = (xs) => {
 };
 console.log(`process start -> page script runs:      ${summary(scriptStart)} (${runs} runs)`);
 console.log(`process start -> start-up sequence done: ${summary(startupDone)}`);
+console.log(`navigation start -> page script runs:    ${summary(navigationToScript)}`);
+console.log(`program alone, start -> page loaded:     ${summary(loadReported)}`);
