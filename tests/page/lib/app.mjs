@@ -32,6 +32,7 @@ function capabilitiesFor(profileDir) {
         '--disable-dev-shm-usage',
         '--hide-scrollbars',
         '--window-size=1920,1080',
+        '--screen-info={1920x1080}',
         `--user-data-dir=${profileDir}`,
       ],
     },
@@ -96,6 +97,16 @@ class App {
       if (Date.now() > deadline) throw new Error(`the page did not load: ${JSON.stringify(state)}`);
       await new Promise((r) => setTimeout(r, 50));
     }
+  }
+
+  /** Gives the page the viewport the program has full screen on a 1920 x 1080 screen. */
+  async fitViewport(width, height) {
+    const [innerWidth, innerHeight] = await this.session.execute('return [innerWidth, innerHeight];');
+    const rect = await this.session.command('GET', '/window/rect');
+    await this.session.command('POST', '/window/rect', {
+      width: rect.width + width - innerWidth,
+      height: rect.height + height - innerHeight,
+    });
   }
 
   documentState() {
@@ -243,6 +254,7 @@ export async function openApp() {
   const session = await Session.create(driver, capabilitiesFor(profileDir));
   const app = new App(session, url, profileDir);
   try {
+    if (engine === 'chromium') await app.fitViewport(1920, 1080);
     await app.reload();
   } catch (error) {
     await app.close().catch(() => {});
