@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   # build
   build-essential cmake ninja-build pkg-config git clang-format
-  libgtk-4-dev libwebkitgtk-6.0-dev libbrotli-dev libjson-glib-dev
+  libgtk-4-dev libwebkitgtk-6.0-dev libbrotli-dev
   # tests: unit, sanitizers, fuzzing, the two engines of the page suite
   googletest libgtest-dev clang libclang-rt-14-dev
   webkit2gtk-driver chromium chromium-driver
