@@ -2,7 +2,7 @@
 // listeners registered earlier run earlier, and elements appended earlier lie
 // under later ones with the same z-index, so the order below is load-bearing.
 import './styles/quor.css';
-import { exposeForInspection } from './inspect';
+import { exposeForInspection } from './published-records';
 import { createGlobalSettings, globalSettings } from './settings';
 import { listenDaytimeToggle, startThemeEngine } from './theme';
 import { setUpNotation } from './notation/setup';

@@ -2,7 +2,7 @@
 // applying the theme writes those inline on every element of each class,
 // copied from the root's day (--d) or night (--n) values.
 import { listen, raise, type ControlBarDetail, type DaytimeMode, type MIDetail } from './bus';
-import { exposeForInspection } from './inspect';
+import { exposeForInspection } from './published-records';
 import { changeMasterFontSize } from './master-font-size';
 import { globalSettings } from './settings';
 import { ThemeTriples, type ThemeTriple } from './theme-triples';

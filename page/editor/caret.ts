@@ -1,7 +1,7 @@
 // Caret offsets: positions counted in characters from the start of an element's
 // content to the end of the document selection. Every text node counts, rendered
 // or not, so an offset can differ from the rendered length of a line.
-import { exposeForInspection } from '../inspect';
+import { exposeForInspection } from '../published-records';
 import { refreshQuorette } from '../panels/panel-refresh';
 import { cursorState } from './cursor-state';
 import { lineView } from './line-view';

@@ -1,6 +1,6 @@
 // The corpus of 47 example chapters and the operation that shows one of them:
 // its title in the title line and its lines in the line view.
-import { exposeForInspection } from '../inspect';
+import { exposeForInspection } from '../published-records';
 import { lineView } from '../editor/line-view';
 import { ChapterLines as StoredLines } from './corpus/lines';
 import { ChapterTitles as StoredTitles } from './corpus/titles';

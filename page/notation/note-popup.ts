@@ -1,6 +1,6 @@
 // NotePopup: a small panel that shows a chapter's note marker; it stays open
 // until its close sensor is clicked.
-import { exposeForInspection } from '../inspect';
+import { exposeForInspection } from '../published-records';
 
 interface NotePopupParts {
   Popup: HTMLDivElement;
