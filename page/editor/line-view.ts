@@ -2,6 +2,7 @@
 // hide lines scrolled under the control bar, and the veil over the number column.
 import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
 import { globalSettings } from '../settings';
+import { styledElement as styled } from '../styled-element';
 import { cursorState } from './cursor-state';
 import { LineRow, SHORT_LINE_HEIGHT } from './line-row';
 import { operationState } from './operation-state';
@@ -17,12 +18,6 @@ const COMMENT_MARK = '--';
 /** The veil and the sensor stand this many percentage points right of BASE's left. */
 const NUMBER_COLUMN_SHIFT = 3.6;
 
-function styled<K extends keyof HTMLElementTagNameMap>(tag: K, css: string, className = ''): HTMLElementTagNameMap[K] {
-  const element = document.createElement(tag);
-  element.style.cssText = css;
-  if (className) element.className = className;
-  return element;
-}
 
 /** Exactly 2 or 4 "<" make a short line: a bare marker, or a marker with one empty element. */
 function isShortLine(markup: string): boolean {

@@ -1,16 +1,12 @@
 // ChapterPicker: a pop-up list of all chapters in two columns. Only the picker
 // of the last chapter load exists; the title line opens it.
+import { styledElement } from '../styled-element';
 
 /** Chapters up to this one go into the left column. */
 const LAST_LEFT_CHAPTER = 25;
 
 let current: HTMLDivElement | null = null;
 
-function div(css: string): HTMLDivElement {
-  const element = document.createElement('div');
-  element.style.cssText = css;
-  return element;
-}
 
 /** The markup of a picker entry: the chapter number and its title without the note marker. */
 export function pickerEntryMarkup(chapter: number, title: string): string {
@@ -23,13 +19,14 @@ export function pickerEntryMarkup(chapter: number, title: string): string {
  * a click on entry k calls `choose(k)`.
  */
 export function createChapterPicker(titles: readonly string[], choose: (chapter: number) => void): HTMLDivElement {
-  const picker = div(
+  const picker = styledElement(
+    'div',
     'position:absolute; z-index:100; background:#333; visibility:hidden; opacity:0.96; font-size:0.9vw;' +
       ' font-weight:350; color:#aaa; top:14%; left:10.5%; width:62%; height:60%; padding:1.6%; border-radius:8px;',
   );
   const column = 'position:absolute; z-index:100; top:4%; width:47%; height:94%;';
-  const left = div(column + ' left:2.0%;');
-  const right = div(column + ' left:51.0%;');
+  const left = styledElement('div', column + ' left:2.0%;');
+  const right = styledElement('div', column + ' left:51.0%;');
   titles.forEach((title, chapter) => {
     const entry = document.createElement('div');
     entry.innerHTML = pickerEntryMarkup(chapter, title);

@@ -1,5 +1,6 @@
 // NotePopup: a small panel that shows a chapter's note marker; it stays open
 // until its close sensor is clicked.
+import { styledElement } from '../styled-element';
 import { exposeForInspection } from '../published-records';
 
 interface NotePopupParts {
@@ -11,29 +12,28 @@ interface NotePopupParts {
 
 let parts: NotePopupParts | undefined;
 
-function div(css: string): HTMLDivElement {
-  const element = document.createElement('div');
-  element.style.cssText = css;
-  return element;
-}
 
 /** Builds the pop-up, hidden, and appends it to the body. */
 export function buildNotePopup(): HTMLDivElement {
-  const Popup = div(
+  const Popup = styledElement(
+    'div',
     'position:absolute; z-index:1000; visibility:hidden; line-height:1.0em; outline:none;' +
       ' top:30%; left:30%; width:30%; height:30%;',
   );
-  const Panel = div(
+  const Panel = styledElement(
+    'div',
     'position:absolute; z-index:1001; visibility:inherit; background:#333; opacity:0.98; color:#ccc;' +
       ' font-size:0.9rem; top:0%; left:0%; width:100%; height:100%; padding:12px; padding-top:18px;' +
       ' box-sizing:border-box; box-shadow:inset 0 0 3px rgba(200, 200, 200, 0.3); border-radius:8px;',
   );
-  const CloseMark = div(
+  const CloseMark = styledElement(
+    'div',
     'position:absolute; visibility:inherit; opacity:0.32; top:14%; left:98.8%; width:17%; height:12%;' +
       ' color:#800; font-size:3em;',
   );
   CloseMark.innerHTML = '<b>X</b>';
-  const CloseSensor = div(
+  const CloseSensor = styledElement(
+    'div',
     'position:absolute; z-index:1002; visibility:inherit; top:10%; left:99%; width:7%; height:13%;' +
       ' padding:12px; padding-top:18px; box-sizing:border-box;',
   );

@@ -2,8 +2,7 @@
 import { notationConstants } from './constants';
 import { KeywordElement, MathWordElement, NotationElement, OrdinaryWordElement, PlainElement } from './kinds';
 import { drawMathGlyph, holdsMathGlyph } from './math-glyph';
-
-const MathMLNamespace = 'http://www.w3.org/1998/Math/MathML';
+import { MathMLNamespace, mathElement } from './mathml';
 
 /** Where math mode places the limits of an integral, as style lists. */
 export const IntegralLimits = {
@@ -43,11 +42,6 @@ export class MathOperatorElement extends KeywordElement {
   }
 }
 
-function mathElement(name: string, ...content: (Node | string)[]): Element {
-  const element = document.createElementNS(MathMLNamespace, name);
-  element.append(...content);
-  return element;
-}
 
 /** A math element with no rules of its own (m-n, m-t, m-9). */
 function mathWord(): CustomElementConstructor {

@@ -4,8 +4,7 @@ import { HighScriptFactor, LowScriptFactor } from './constants';
 import { IndentSteps } from './indent-steps';
 import { PlainElement } from './kinds';
 import { applyScriptPosition } from './script-position';
-
-const MathMLNamespace = 'http://www.w3.org/1998/Math/MathML';
+import { mathElement } from './mathml';
 
 /** Pixels per em at the master font size. */
 const PixelsPerEm = 16;
@@ -126,9 +125,6 @@ export function applyFractionRewrite(group: HTMLElement): void {
   group.classList.add('sOW');
 }
 
-function mathElement(name: string): Element {
-  return document.createElementNS(MathMLNamespace, name);
-}
 
 function power(base: string, exponent: string): Element {
   const msup = mathElement('msup');

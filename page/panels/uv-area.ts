@@ -1,4 +1,5 @@
 // The UV area (control-bar item 2) and the side rules along the window edges.
+import { styledElement } from '../styled-element';
 
 /** Placeholder until the auxiliary panels are built: CONTROLBAR listener 1. */
 export function listenUVArea(): void {}
@@ -7,10 +8,8 @@ export function listenUVArea(): void {}
 export function createUVArea(): void {}
 
 function appendPlaced(id: string, style: string, className?: string): HTMLDivElement {
-  const element = document.createElement('div');
+  const element = styledElement('div', `position:absolute;${style}`, className);
   element.id = id;
-  element.style.cssText = `position:absolute;${style}`;
-  if (className) element.className = className;
   document.body.append(element);
   return element;
 }

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,21 @@ Window find(Display* display, Window window, long pid, Window best, long& bestAr
     for (unsigned int i = 0; i < count; ++i) best = find(display, children[i], pid, best, bestArea);
   }
   return best;
+}
+
+// Sends a client message about `window` to `target`, as a window manager or a
+// pager does.
+void sendClientMessage(Display* display, Window window, Window target, const char* type,
+                       std::initializer_list<long> data, long mask) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, type, False);
+  event.xclient.format = 32;
+  int i = 0;
+  for (const long item : data) event.xclient.data.l[i++] = item;
+  XSendEvent(display, target, False, mask, &event);
+  XFlush(display);
 }
 
 }  // namespace
@@ -114,29 +130,15 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   if (leaveFullscreen) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 0;  // _NET_WM_STATE_REMOVE
-    event.xclient.data.l[1] = static_cast<long>(fullscreenAtom);
-    event.xclient.data.l[3] = 1;  // from a normal application
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-    XFlush(d);
+    // _NET_WM_STATE_REMOVE of the full-screen state, from a normal application.
+    sendClientMessage(d, window, DefaultRootWindow(d), "_NET_WM_STATE",
+                      {0, static_cast<long>(fullscreenAtom), 0, 1},
+                      SubstructureRedirectMask | SubstructureNotifyMask);
   }
-
   if (close) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, window, False, NoEventMask, &event);
-    XFlush(d);
+    sendClientMessage(d, window, window, "WM_PROTOCOLS",
+                      {static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False)), CurrentTime},
+                      NoEventMask);
   }
   return 0;
 }
