@@ -8,6 +8,8 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config git clang-format
   libgtk-4-dev libwebkitgtk-6.0-dev libbrotli-dev
+  # drawing the page's images and the icons from their SVG sources
+  librsvg2-bin
   # tests: unit, sanitizers, fuzzing, the two engines of the page suite
   googletest libgtest-dev clang libclang-rt-14-dev
   webkit2gtk-driver chromium chromium-driver
