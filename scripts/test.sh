@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test of quor:
-#   type check of the page; C++ unit tests; the same under ASan/UBSan; short
+#   type check of the page and its unit tests; unit tests of the page's pure
+#   functions; C++ unit tests; the same under ASan/UBSan; short
 #   bounded fuzz runs; the page suite on Chromium and on the real program (WebKit).
 # Each stage's output is kept in build/test-logs/. Exits non-zero if any stage fails.
 set -uo pipefail
@@ -29,7 +30,8 @@ stage() {
   passed=$((passed + p)) failed=$((failed + f))
 }
 
-stage typecheck npx tsc --noEmit -p tsconfig.json
+stage typecheck bash -c 'npx tsc --noEmit -p tsconfig.json && npx tsc --noEmit -p tests/unit/tsconfig.json'
+stage page-unit node tests/unit/run.mjs
 stage build scripts/build.sh
 stage unit ctest --test-dir build --output-on-failure
 stage sanitizers bash -c '
