@@ -4,6 +4,7 @@
 import { listen, raise, type ControlBarDetail, type DaytimeMode, type MIDetail } from './bus';
 import { exposeForInspection } from './published-records';
 import { changeMasterFontSize } from './master-font-size';
+import { showSticker } from './panels/sticky-note';
 import { globalSettings } from './settings';
 import { ThemeTriples, type ThemeTriple } from './theme-triples';
 
@@ -64,11 +65,10 @@ export function reapplyThemeOnMI(detail: MIDetail): void {
   applyTheme();
 }
 
-/**
- * Control-bar item 5 shows the sticky note. The seam for the auxiliary panels:
- * this calls their showSticker once the sticky note exists.
- */
-function showStickyNoteFromControlBar(): void {}
+/** Control-bar item 5 shows the sticky note. */
+function showStickyNoteFromControlBar(): void {
+  showSticker();
+}
 
 /** CONTROLBAR listener: the day/night switch flips the mode (its own Arg1 is not consulted). */
 export function toggleDaytimeMode(detail: ControlBarDetail): void {

@@ -1,11 +1,56 @@
-// The response line and startSystem, the last step of start-up.
+// ResponseLine: a one-line hint near the top of the page, and startSystem, the
+// last step of start-up.
 import { raise } from '../bus';
+import { exposeForInspection } from '../published-records';
 import { globalSettings } from '../settings';
+import { styledElement } from '../styled-element';
+import { checkIfSingular, SEndings, SuperSubHTML, type GrammaticalNumber } from './response-hints';
 
-/** Placeholder for the response line element, built with the auxiliary panels. */
-export function createResponseLine(): void {}
+export class ResponseLine {
+  ResponseDIV: HTMLDivElement;
+  SuperSubHTML: readonly string[] = SuperSubHTML;
+  SEndings: readonly string[] = SEndings;
 
-/** Announces the initial theme: every MI listener answers. */
+  constructor() {
+    this.ResponseDIV = styledElement(
+      'div',
+      'position:absolute; z-index:11; opacity:1.0; background:#ff0; top:9%; left:39%;',
+      'fnt3 blink',
+    );
+    this.ResponseDIV.id = 'MIRESPONSE';
+    document.body.append(this.ResponseDIV);
+  }
+
+  /** Shows hint `index` (0 to 4; 0 empties the line). Any other index leaves the line as it is. */
+  raiseWarning(index: number): void {
+    const hint = Number.isInteger(index) ? this.SuperSubHTML[index] : undefined;
+    if (hint !== undefined) this.ResponseDIV.innerHTML = hint;
+  }
+
+  checkIfSingular(word: string): GrammaticalNumber {
+    return checkIfSingular(word, this.SEndings);
+  }
+
+  startSystem(): void {
+    startSystem();
+  }
+}
+
+let line: ResponseLine | undefined;
+
+/** Start-up step 20: the response line, empty. */
+export function createResponseLine(): ResponseLine {
+  line = new ResponseLine();
+  exposeForInspection('ResponseLine', responseLine);
+  return line;
+}
+
+export function responseLine(): ResponseLine {
+  if (!line) throw new Error('ResponseLine is used before the start-up created it');
+  return line;
+}
+
+/** Start-up step 25: announces the initial theme; every MI listener answers. */
 export function startSystem(): void {
   const { DaytimeMode, Monitoring } = globalSettings();
   raise('MI', { Category: 'DAYNIGHTchanged!', Arg1: DaytimeMode, Arg2: Monitoring });

@@ -1,11 +1,61 @@
 // The UV area (control-bar item 2) and the side rules along the window edges.
+import { listen } from '../bus';
 import { styledElement } from '../styled-element';
 
-/** Placeholder until the auxiliary panels are built: CONTROLBAR listener 1. */
-export function listenUVArea(): void {}
+let area: HTMLDivElement | undefined;
 
-/** Placeholder until the auxiliary panels are built: the hidden UV area. */
-export function createUVArea(): void {}
+/** Start-up step 6: CONTROLBAR listener 1, item 2 ("UV/AST") shows the UV area. */
+export function listenUVArea(): void {
+  listen('CONTROLBAR', (detail) => {
+    if (detail.Category === '2' && area) area.style.visibility = 'visible';
+  });
+}
+
+/** The pane's text: a few blank lines, an indent, then the hint in violet. */
+function fillUVPane(pane: HTMLElement): void {
+  const hint = styledElement('span', 'color:#74c;');
+  hint.textContent = 'dark code = pointer *MyColor';
+  const breaks = Array.from({ length: 3 }, () => document.createElement('br'));
+  pane.append(...breaks, '\u00A0'.repeat(16), hint);
+}
+
+/** Start-up step 6: the UV area, hidden, with its text pane, glowing frame and close sensor. */
+export function createUVArea(): HTMLDivElement {
+  const uvArea = styledElement(
+    'div',
+    'position:absolute; z-index:20; visibility:hidden; top:21%; left:10%; width:62%; height:54%;',
+    'fOWD',
+  );
+  uvArea.id = 'UVAREA';
+  const pane = styledElement(
+    'div',
+    'position:absolute; z-index:22; background:#0a0a0c; top:4%; left:2%; width:96%; height:92%; font-size:0.9em;',
+  );
+  fillUVPane(pane);
+  const frame = styledElement('div', 'position:absolute; z-index:20; top:0; left:0; width:100%; height:100%;', 'shadow1');
+  frame.append(
+    styledElement(
+      'div',
+      'position:absolute; z-index:21; top:0; left:0; width:100%; height:100%; background:#0a0a0a;',
+      'shadow2',
+    ),
+  );
+  const closeMark = styledElement(
+    'div',
+    'position:absolute; z-index:22; visibility:inherit; opacity:0.26; top:16%; left:99.8%; width:17%; height:12%;' +
+      ' color:#800; font-size:3em;',
+  );
+  closeMark.innerHTML = '<b>X</b>';
+  const closeSensor = styledElement(
+    'div',
+    'position:absolute; z-index:22; visibility:inherit; top:12%; left:99%; width:6%; height:13%;',
+  );
+  closeSensor.addEventListener('click', () => (uvArea.style.visibility = 'hidden'));
+  uvArea.append(pane, frame, closeMark, closeSensor);
+  document.body.append(uvArea);
+  area = uvArea;
+  return uvArea;
+}
 
 function appendPlaced(id: string, style: string, className?: string): HTMLDivElement {
   const element = styledElement('div', `position:absolute;${style}`, className);

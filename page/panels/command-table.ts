@@ -1,0 +1,35 @@
+// CommandTable: the two commands through which output reaches the assistant
+// panel and the scene, named after the notation's command words "txt" and "put".
+import { exposeForInspection } from '../published-records';
+import { assistantPanel } from './assistant';
+import { scenePanel } from './scene';
+
+export interface CommandTable {
+  /** Shows the assistant panel and adds the markup as an action's output. */
+  txt(markup: string): void;
+  /** Shows the scene and adds an object: `geometry` is an X3D geometry node name, `spec` an ObjectSpec. */
+  put(geometry: string, spec: string): void;
+}
+
+let table: CommandTable | undefined;
+
+/** Start-up step 19, after the assistant and scene panels. */
+export function createCommandTable(): CommandTable {
+  table = {
+    txt(markup) {
+      assistantPanel().setVisibility('visible');
+      assistantPanel().addActionOutput(markup);
+    },
+    put(geometry, spec) {
+      scenePanel().setVisibility('visible');
+      scenePanel().create3DObject(geometry, spec);
+    },
+  };
+  exposeForInspection('CommandTable', commandTable);
+  return table;
+}
+
+export function commandTable(): CommandTable {
+  if (!table) throw new Error('CommandTable is used before the start-up created it');
+  return table;
+}

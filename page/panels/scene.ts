@@ -1,0 +1,157 @@
+// ScenePanel: an X3D scene in an elliptic window, drawn by the X3DOM runtime
+// that the document loads. Objects added to the scene stay until the page reloads.
+import { exposeForInspection } from '../published-records';
+import { styledElement } from '../styled-element';
+import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from './object-spec';
+import type { Visibility } from './visibility';
+
+const X3D_NAMESPACE = 'http://www.web3d.org/specifications/x3d-namespace';
+
+type Attributes = Readonly<Record<string, string>>;
+
+/** A new X3D node with its attributes and children. */
+function x3dNode(name: string, attributes: Attributes = {}, ...children: Element[]): Element {
+  const node = document.createElementNS(X3D_NAMESPACE, name);
+  for (const [attribute, value] of Object.entries(attributes)) node.setAttribute(attribute, value);
+  node.append(...children);
+  return node;
+}
+
+/** The floor: a 20 x 20 grid of lines, 20 units square, in a closed grey border, lying flat. */
+function floorGrid(): Element {
+  const grid = x3dNode(
+    'Shape',
+    { isPickable: 'false' },
+    x3dNode(
+      'Appearance',
+      {},
+      x3dNode('Material', { diffuseColor: '0.0 0.0 0.0', specularColor: '0.0 0.0 0.0', emissiveColor: '0.2 0.2 0.2' }),
+    ),
+    x3dNode('Plane', { id: 'gridPlane', solid: 'false', size: '20 20', primType: 'LINES', subdivision: '20 20' }),
+  );
+  const border = x3dNode(
+    'Shape',
+    { isPickable: 'false' },
+    x3dNode('Appearance', {}, x3dNode('Material')),
+    x3dNode(
+      'IndexedLineSet',
+      { coordIndex: '0 1 2 3 0 -1' },
+      x3dNode('Coordinate', { id: 'gridBordersCoordNode', point: '-10 -10 0, -10 10 0, 10 10 0, 10 -10 0' }),
+      x3dNode('Color', { color: '0.4 0.4 0.4, 0.4 0.4 0.4, 0.4 0.4 0.4, 0.4 0.4 0.4' }),
+    ),
+  );
+  return x3dNode('transform', { translation: '0 0 -1', rotation: '1 0 0 -1.57' }, grid, border);
+}
+
+export class ScenePanel {
+  OuterDiv: HTMLDivElement;
+  Scene: Element;
+
+  constructor() {
+    this.OuterDiv = styledElement(
+      'div',
+      'position:absolute; z-index:40; visibility:hidden; top:37%; left:21.5%; width:56%; height:52%;' +
+        ' background:transparent; margin:0; outline:none;',
+    );
+    this.OuterDiv.contentEditable = 'true';
+    this.OuterDiv.spellcheck = false;
+
+    const shadowHolder = styledElement(
+      'div',
+      'position:absolute; z-index:41; top:0; left:0; width:100%; height:100%;' +
+        ' filter:drop-shadow(0 3px 6px rgba(80, 60, 100, 1.0));',
+    );
+    const ellipse = styledElement(
+      'div',
+      'position:absolute; z-index:42; top:0; left:0; width:100%; height:96%;' +
+        ' background:linear-gradient(#323848, #010002); clip-path:ellipse(50% 50% at 50% 50%);',
+    );
+    shadowHolder.append(ellipse);
+
+    const closeMark = styledElement(
+      'div',
+      'position:absolute; z-index:39; color:#d00; opacity:0.2; font-size:3em; top:4.8%; left:86.2%;' +
+        ' width:7%; height:12%; padding:12px; padding-top:18px; box-sizing:border-box;',
+    );
+    closeMark.innerHTML = '<b>X</b>';
+    const closeSensor = styledElement(
+      'div',
+      'position:absolute; z-index:43; top:4.8%; left:81.2%; width:7%; height:12%;' +
+        ' padding:12px; padding-top:18px; box-sizing:border-box;',
+    );
+    closeSensor.addEventListener('click', () => this.setVisibility('hidden'));
+
+    this.OuterDiv.append(shadowHolder, closeMark, closeSensor);
+    document.body.append(this.OuterDiv);
+    this.Scene = this.createX3DInfrastructure(ellipse);
+  }
+
+  /** Builds the X3D element and its scene (camera, navigation, lights, floor) in `container`. */
+  createX3DInfrastructure(container: HTMLElement): Element {
+    const x3d = x3dNode('X3D');
+    container.append(x3d);
+    const scene = x3dNode(
+      'scene',
+      {},
+      x3dNode('viewpoint', { position: '0 1.4 11.3', orientation: '0 1 0.8 0.12' }),
+      x3dNode('navigationInfo', { id: 'navInfo', type: '"EXAMINE" "ANY"', typeParams: '-0.4, 60, 0.5, 1.55' }),
+      x3dNode('directionalLight', { direction: '0 0 -1', on: 'true', intensity: '3', shadowIntensity: '0.0' }),
+      x3dNode('spotLight', {
+        location: '-2 2 2',
+        direction: '0 -1 -1',
+        on: 'true',
+        intensity: '26.0',
+        color: '1 0 1',
+        radius: '28.6',
+        beamWidth: '4.66',
+        attenuation: '0 1 0',
+        ambientIntensity: '2.0',
+      }),
+      floorGrid(),
+    );
+    x3d.append(scene);
+    return scene;
+  }
+
+  /** Adds one object: `geometry` names its X3D geometry node ("box", "sphere"), `spec` is an ObjectSpec. */
+  create3DObject(geometry: string, spec: string): void {
+    const given = parseObjectSpec(spec);
+    const values: ObjectSpec = { ...ObjectSpecDefaults, ...given };
+    const shape = x3dNode(
+      'shape',
+      { onclick: values.function },
+      // A subdivision the spec names also refines the geometry; the default leaves the runtime's own.
+      x3dNode(geometry, given.subdivision === undefined ? {} : { subdivision: given.subdivision }),
+      x3dNode(
+        'appearance',
+        {},
+        x3dNode('material', {
+          diffuseColor: values.diffusecolor,
+          emissiveColor: values.emissivecolor,
+          subdivision: values.subdivision,
+        }),
+      ),
+    );
+    this.Scene.append(
+      x3dNode('transform', { translation: values.translation, scale: values.scale, rotation: values.rotation }, shape),
+    );
+  }
+
+  setVisibility(visibility: Visibility): void {
+    this.OuterDiv.style.visibility = visibility;
+  }
+}
+
+let panel: ScenePanel | undefined;
+
+/** Start-up step 19: the scene panel, hidden, with its grid. */
+export function createScenePanel(): ScenePanel {
+  panel = new ScenePanel();
+  exposeForInspection('ScenePanel', scenePanel);
+  return panel;
+}
+
+export function scenePanel(): ScenePanel {
+  if (!panel) throw new Error('ScenePanel is used before the start-up created it');
+  return panel;
+}
