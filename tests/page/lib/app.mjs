@@ -24,6 +24,10 @@ function capabilitiesFor(profileDir) {
         '--headless=new',
         '--no-sandbox',
         '--disable-gpu',
+        // WebGL (the scene panel's X3DOM) on SwiftShader, Chromium's software GL;
+        // the opt-in flag replaces the implicit fallback that Chromium deprecated.
+        '--use-angle=swiftshader',
+        '--enable-unsafe-swiftshader',
         '--disable-quic',
         '--no-first-run',
         '--disable-background-networking',
@@ -231,6 +235,15 @@ class App {
     const png = await this.session.screenshot();
     if (path) writeFileSync(path, png);
     return png;
+  }
+
+  /**
+   * The real program's X screen as a PNG (webkit runs only): what the window
+   * really shows, composited by the X server, beside WebDriver's own screenshot.
+   */
+  screenCapture() {
+    if (this.engine !== 'webkit') throw new Error('only the real program has an X screen of its own');
+    return execFileSync('import', ['-window', 'root', 'PNG24:-'], { env: process.env, maxBuffer: 64 << 20 });
   }
 
   async close() {

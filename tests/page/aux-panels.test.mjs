@@ -1,0 +1,227 @@
+// The auxiliary panels at start, shown by their triggers and closed by their
+// close sensors, and the sticky note under the real pointer. Control-bar items
+// are raised as CONTROLBAR events.
+import { after, before, beforeEach, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { openApp } from './lib/app.mjs';
+import { assistantEntries, collectErrors, controlBar, panelVisibility } from './lib/panels.mjs';
+
+let app;
+before(async () => {
+  app = await openApp();
+});
+after(() => app?.close());
+
+describe('panels at start', () => {
+  before(() => app.reload());
+
+  it('are built hidden, placed in percent of the window, and published', async () => {
+    const state = await app.eval(() => {
+      const page = window.quorPage;
+      const box = (element) => {
+        const r = element.getBoundingClientRect();
+        const pc = (v, of) => Math.round((v / of) * 1000) / 10;
+        return [pc(r.left, innerWidth), pc(r.top, innerHeight), pc(r.width, innerWidth), pc(r.height, innerHeight)];
+      };
+      const z = (element) => getComputedStyle(element).zIndex;
+      return {
+        published: ['AssistantPanel', 'ScenePanel', 'CommandTable', 'ResponseLine'].filter((n) => n in page),
+        commands: [typeof page.CommandTable.txt, typeof page.CommandTable.put],
+        boxes: {
+          UVArea: box(document.getElementById('UVAREA')),
+          Assistant: box(page.AssistantPanel.PanelBase),
+          Scene: box(page.ScenePanel.OuterDiv),
+          Sticker: box(document.getElementById('STICKER')),
+          Response: box(document.getElementById('MIRESPONSE')).slice(0, 2),
+        },
+        z: [document.getElementById('UVAREA'), page.AssistantPanel.PanelBase, page.AssistantPanel.Panel,
+          page.ScenePanel.OuterDiv, document.getElementById('STICKER'), document.getElementById('MIRESPONSE')].map(z),
+        uvClass: document.getElementById('UVAREA').className,
+        response: {
+          text: document.getElementById('MIRESPONSE').innerHTML,
+          className: document.getElementById('MIRESPONSE').className,
+          background: getComputedStyle(document.getElementById('MIRESPONSE')).backgroundColor,
+          same: page.ResponseLine.ResponseDIV === document.getElementById('MIRESPONSE'),
+        },
+        editable: [page.AssistantPanel.Panel, page.ScenePanel.OuterDiv, document.getElementById('NOTE01')].map(
+          (e) => [e.isContentEditable, e.spellcheck],
+        ),
+        alerts: document.querySelectorAll('#ALERT').length,
+      };
+    });
+    assert.deepEqual(state.published, ['AssistantPanel', 'ScenePanel', 'CommandTable', 'ResponseLine']);
+    assert.deepEqual(state.commands, ['function', 'function']);
+    assert.deepEqual(await app.eval(panelVisibility), {
+      UVArea: 'hidden',
+      Assistant: 'hidden',
+      Scene: 'hidden',
+      Sticker: 'hidden',
+    });
+    assert.deepEqual(state.boxes, {
+      UVArea: [10, 21, 62, 54],
+      Assistant: [30.5, 0, 38, 39],
+      Scene: [21.5, 37, 56, 52],
+      Sticker: [40, 10, 10, 5],
+      Response: [39, 9],
+    });
+    assert.deepEqual(state.z, ['20', '29', '30', '40', '21', '11']);
+    assert.equal(state.uvClass, 'fOWD');
+    assert.deepEqual(state.response, { text: '', className: 'fnt3 blink', background: 'rgb(255, 255, 0)', same: true });
+    assert.deepEqual(state.editable, [
+      [true, false],
+      [true, false],
+      [true, false],
+    ]);
+    assert.equal(state.alerts, 0);
+  });
+
+  it('give the UV pane its hint and the dotted columns their 36 lines in the column colour', async () => {
+    const state = await app.eval(() => {
+      const area = document.getElementById('UVAREA');
+      const pane = area.firstElementChild;
+      const hint = pane.querySelector('span');
+      const column = document.getElementById('LHSDots');
+      // the last dot of the column stands on its 36th line
+      const range = document.createRange();
+      range.selectNodeContents(column);
+      const rects = [...range.getClientRects()].filter((r) => r.width > 0);
+      return {
+        pane: [...pane.childNodes].map((n) => (n.nodeType === Node.TEXT_NODE ? n.data : n.nodeName)),
+        hint: [hint.textContent, getComputedStyle(hint).color],
+        paneBackground: getComputedStyle(pane).backgroundColor,
+        glow: getComputedStyle(area.children[1], '::after').boxShadow,
+        columns: ['LHSDots', 'RHSDots'].map((id) => {
+          const style = getComputedStyle(document.getElementById(id));
+          return [style.color, style.textAlign, Math.round((parseFloat(style.lineHeight) / innerHeight) * 10000) / 100];
+        }),
+        lastDotLine: Math.round((rects.at(-1).top - column.getBoundingClientRect().top) / parseFloat(getComputedStyle(column).lineHeight)),
+      };
+    });
+    assert.deepEqual(state.pane, ['BR', 'BR', 'BR', '\u00A0'.repeat(16), 'SPAN']);
+    assert.deepEqual(state.hint, ['dark code = pointer *MyColor', 'rgb(119, 68, 204)']);
+    assert.equal(state.paneBackground, 'rgb(10, 10, 12)');
+    assert.match(state.glow, /rgb\(60, 50, 100\) 0px 0px 24px 24px/);
+    assert.deepEqual(state.columns, [
+      ['rgb(85, 68, 153)', 'center', 2.73],
+      ['rgb(85, 68, 153)', 'center', 2.73],
+    ]);
+    assert.equal(state.lastDotLine, 35);
+  });
+});
+
+describe('showing and closing', () => {
+  beforeEach(async () => {
+    await app.reload();
+    await app.eval(collectErrors);
+  });
+
+  /** Clicks the middle of where the close sensor lies over the panel's content; checks the sensor is on top there. */
+  async function clickSensorOverContent(sensorOf, contentOf) {
+    const point = await app.eval(
+      (sensorSource, contentSource) => {
+        const sensor = (0, eval)(sensorSource)();
+        const content = (0, eval)(contentSource)();
+        const s = sensor.getBoundingClientRect();
+        const c = content.getBoundingClientRect();
+        const left = Math.max(s.left, c.left);
+        const right = Math.min(s.right, c.right);
+        const top = Math.max(s.top, c.top);
+        const bottom = Math.min(s.bottom, c.bottom);
+        const x = Math.round((left + right) / 2);
+        const y = Math.round((top + bottom) / 2);
+        return { overlap: [right - left, bottom - top], x, y, sensorOnTop: document.elementFromPoint(x, y) === sensor };
+      },
+      sensorOf.toString(),
+      contentOf.toString(),
+    );
+    assert.ok(point.overlap[0] >= 2 && point.overlap[1] >= 2, `the sensor overlaps the content: ${point.overlap}`);
+    assert.equal(point.sensorOnTop, true);
+    await app.moveTo(point.x, point.y);
+    await app.clickPoint(point.x, point.y);
+  }
+
+  it('"UV/AST" opens the UV area and its close sensor closes it', async () => {
+    await app.eval(controlBar, '2');
+    assert.equal((await app.eval(panelVisibility)).UVArea, 'visible');
+    await clickSensorOverContent(
+      () => document.getElementById('UVAREA').lastElementChild,
+      () => document.getElementById('UVAREA').children[1],
+    );
+    assert.equal((await app.eval(panelVisibility)).UVArea, 'hidden');
+    await app.eval(controlBar, '2');
+    assert.equal((await app.eval(panelVisibility)).UVArea, 'visible');
+  });
+
+  it('the assistant panel shows for a command, keeps its clicks, and its close sensor hides it', async () => {
+    await app.eval(() => {
+      window.__documentClicks = 0;
+      document.addEventListener('click', () => window.__documentClicks++);
+      window.quorPage.CommandTable.txt('<b>done</b>');
+      window.quorPage.AssistantPanel.Panel.dataset.probe = 'assistant';
+    });
+    assert.equal((await app.eval(panelVisibility)).Assistant, 'visible');
+    assert.deepEqual(await app.eval(assistantEntries), [['reply', '<b>done</b>', false]]);
+    await app.clickPoint(1800, 1000); // the page outside the panel: the document hears it
+    const outside = await app.eval(() => window.__documentClicks);
+    assert.equal(outside, 1);
+    await app.click('[data-probe="assistant"]', 40, 40);
+    assert.equal(await app.eval(() => window.__documentClicks), outside, 'a click inside the panel stays there');
+    await clickSensorOverContent(
+      () => window.quorPage.AssistantPanel.PanelBase.lastElementChild,
+      () => window.quorPage.AssistantPanel.Panel,
+    );
+    assert.equal((await app.eval(panelVisibility)).Assistant, 'hidden');
+    assert.deepEqual(await app.eval(() => window.__errors), []);
+  });
+
+  it('the scene shows for a command and its close sensor hides it, over the drawing', async () => {
+    await app.eval(() => window.quorPage.CommandTable.put('box', 'diffusecolor:1 0 0'));
+    assert.equal((await app.eval(panelVisibility)).Scene, 'visible');
+    await clickSensorOverContent(
+      () => window.quorPage.ScenePanel.OuterDiv.lastElementChild,
+      () => document.querySelector('.x3dom-canvas'),
+    );
+    assert.equal((await app.eval(panelVisibility)).Scene, 'hidden');
+    assert.deepEqual(await app.eval(() => window.__errors), []);
+  });
+});
+
+describe('the sticky note', () => {
+  beforeEach(() => app.reload());
+
+  const note = () => {
+    const r = document.getElementById('STICKER').getBoundingClientRect();
+    return { left: r.left, top: r.top, inline: [document.getElementById('STICKER').style.left, document.getElementById('STICKER').style.top] };
+  };
+
+  it('"sticker" shows it, and it is dragged by its writing area by the pointer’s movement', async () => {
+    // Shown twice: the second show must not make a drag count twice.
+    await app.eval(controlBar, '5');
+    await app.eval(controlBar, '5');
+    assert.equal((await app.eval(panelVisibility)).Sticker, 'visible');
+    const start = await app.eval(note);
+    const area = await app.rect('#NOTE01');
+    const from = { x: area.left + 20, y: area.top + 10 };
+    await app.drag(from, { x: from.x + 137, y: from.y + 211 });
+    const moved = await app.eval(note);
+    assert.deepEqual([moved.left - start.left, moved.top - start.top], [137, 211]);
+    assert.deepEqual(moved.inline, [`${Math.round(start.left + 137)}px`, `${Math.round(start.top + 211)}px`]);
+
+    // After the release the pointer moves freely.
+    await app.moveTo(from.x + 300, from.y + 300);
+    assert.deepEqual(await app.eval(note), moved);
+
+    // A second drag, back and up, from the note's own edge.
+    await app.drag({ x: moved.left + 3, y: moved.top + 2 }, { x: moved.left - 97, y: moved.top - 52 });
+    const back = await app.eval(note);
+    assert.deepEqual([back.left - moved.left, back.top - moved.top], [-100, -54]);
+    assert.equal((await app.eval(panelVisibility)).Sticker, 'visible', 'once shown, the note stays');
+  });
+
+  it('can be written in', async () => {
+    await app.eval(controlBar, '5');
+    await app.click('#NOTE01');
+    await app.keys('note 1');
+    assert.equal(await app.eval(() => document.getElementById('NOTE01').textContent), 'note 1');
+  });
+});

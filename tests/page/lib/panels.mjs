@@ -1,0 +1,86 @@
+// In-page readers and triggers shared by the auxiliary panels' tests. The
+// functions marked "runs in the page" are passed to app.eval.
+
+/** Runs in the page: what a click on control-bar item `category` raises. */
+export function controlBar(category) {
+  document.dispatchEvent(new CustomEvent('CONTROLBAR', { detail: { Category: category, Language: '' } }));
+}
+
+/** Runs in the page: collects uncaught errors (a listener that throws reports there). */
+export function collectErrors() {
+  window.__errors = [];
+  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
+}
+
+/** Runs in the page: the assistant panel's nodes read as entries, top first. */
+export function assistantEntries() {
+  const nodes = [...window.quorPage.AssistantPanel.Panel.childNodes];
+  const entries = [];
+  for (let i = 0; i < nodes.length; ) {
+    const [a, b, c] = nodes.slice(i, i + 3);
+    if (a.nodeName === 'BR' && b?.nodeType === Node.TEXT_NODE && c?.nodeName === 'BR') {
+      entries.push(['request', b.data]);
+      i += 3;
+    } else if (a.nodeName === 'BR' && b?.nodeName === 'SPAN' && c?.nodeName === 'BR') {
+      entries.push(['action', b.innerHTML, getComputedStyle(b).color]);
+      i += 3;
+    } else if (a.className === 'dsa' && b?.className === 'dsb' && c?.nodeName === 'BR') {
+      entries.push(['reply', b.innerHTML, b.isContentEditable]);
+      i += 3;
+    } else {
+      entries.push([a.nodeName, a.textContent]);
+      i += 1;
+    }
+  }
+  return entries;
+}
+
+/**
+ * Runs in the page: the objects added to the scene, with the attributes the page
+ * writes (the runtime reflects its other fields as attributes too), and the
+ * geometry's subdivision as the runtime took it.
+ */
+export function sceneObjects() {
+  const pick = (node, names) => Object.fromEntries(names.map((name) => [name, node.getAttribute(name)]));
+  return [...window.quorPage.ScenePanel.Scene.children]
+    .filter((node) => node.localName === 'transform' && node.firstElementChild?.localName === 'shape')
+    .map((transform) => {
+      const shape = transform.firstElementChild;
+      const [geometry, appearance] = shape.children;
+      const runtime = geometry._x3domNode;
+      const subdivision = runtime?._vf.subdivision;
+      return {
+        transform: pick(transform, ['translation', 'scale', 'rotation']),
+        onclick: shape.getAttribute('onclick'),
+        geometry: [
+          geometry.localName,
+          typeof subdivision === 'number' ? String(subdivision) : subdivision ? `${subdivision.x} ${subdivision.y}` : null,
+        ],
+        material: pick(appearance.firstElementChild, ['diffuseColor', 'emissiveColor', 'subdivision']),
+        inRuntime: Boolean(transform._x3domNode && runtime),
+      };
+    });
+}
+
+/** Runs in the page: the computed visibility of each panel's base. */
+export function panelVisibility() {
+  const page = window.quorPage;
+  const state = (element) => getComputedStyle(element).visibility;
+  return {
+    UVArea: state(document.getElementById('UVAREA')),
+    Assistant: state(page.AssistantPanel.PanelBase),
+    Scene: state(page.ScenePanel.OuterDiv),
+    Sticker: state(document.getElementById('STICKER')),
+  };
+}
+
+/** Polls `read` until `done` holds for its value, for at most `timeout` ms. */
+export async function waitFor(what, read, done, timeout = 30000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await read();
+    if (done(value)) return value;
+    if (Date.now() > deadline) throw new Error(`${what}: still ${JSON.stringify(value)}`);
+    await new Promise((r) => setTimeout(r, 250));
+  }
+}
