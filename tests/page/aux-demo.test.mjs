@@ -68,6 +68,13 @@ describe('the "run" demo', () => {
     }));
     assert.deepEqual(first.alerts, [[['#text" 2"', 'X-(0)'], true, 'rgb(51, 51, 51)']]);
     assert.equal(first.children, bodyBefore + 1, 'one alert more, nothing else');
+    // The box stands above the assistant panel and the scene that open with it.
+    const alertOnTop = await app.eval(() => {
+      const box = document.querySelector('#ALERT');
+      const r = box.getBoundingClientRect();
+      return box.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
+    });
+    assert.equal(alertOnTop, true, 'the alert can be read');
     assert.deepEqual(await app.eval(panelVisibility), {
       UVArea: 'hidden',
       Assistant: 'visible',
