@@ -52,12 +52,6 @@ function unfilter(data, width, height, bpp) {
   return out;
 }
 
-/** Width, height and colour type of a PNG. */
-export function pngHeader(png) {
-  const ihdr = chunks(png).find((c) => c.type === 'IHDR').data;
-  return { width: ihdr.readUInt32BE(0), height: ihdr.readUInt32BE(4), colorType: ihdr[9] };
-}
-
 /** The PNG as 8-bit RGBA: unchanged if it is already, an opaque alpha channel added to RGB. */
 export function asRgbaPng(png) {
   const all = chunks(png);

@@ -135,10 +135,11 @@ export class QuorettePanel {
   refreshQuorette(lineIndex: number): void {
     const cell = lineView().Line[lineIndex]?.TextDIV;
     if (!cell) return;
-    this.Quorette.innerHTML = lineMarkupAsText(cell.innerHTML);
     // The words take the current mode's colour at once, before the next theme change reaches them.
+    // Read before the panel changes, so that reading the root's style does not restyle the new words.
     const source = globalSettings().DaytimeMode === '--d' ? '--dQUORETTEMaterialColor' : '--nQUORETTEMaterialColor';
     const colour = getComputedStyle(document.documentElement).getPropertyValue(source).trim();
+    this.Quorette.innerHTML = lineMarkupAsText(cell.innerHTML);
     for (const element of document.querySelectorAll<HTMLElement>('color-')) {
       element.style.setProperty('--dnQUORETTEMaterialColor', colour);
     }
