@@ -1,12 +1,16 @@
 // Builds the page into one folder that the shell packs into the program:
-//   index.html, assets/index-<hash>.js, assets/index-<hash>.css (esbuild),
+//   index.html, assets/index-<hash>.js, assets/index-<hash>.css (esbuild; the
+//     drawings in page/images go into the script as PNG data URIs),
 //   fonts/*.css + fonts/files/*.woff2 (local copies of the web fonts),
 //   vendor/ (jQuery 3.3.1 and the X3DOM runtime, unchanged).
 // Usage: node page/build.mjs [--out DIR]   (default: build/dist)
 import { build } from 'esbuild';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { mkdir, readFile, rm, writeFile, copyFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { asRgbaPng } from './png-rgba.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const outArg = process.argv.indexOf('--out');
@@ -76,6 +80,28 @@ async function copyVendor() {
   return { jquery: '/vendor/jquery-3.3.1.min.js', x3dom: '/vendor/x3dom.js', x3domCss: '/vendor/x3dom.css' };
 }
 
+/**
+ * "<drawing>.svg?png" imports: rsvg-convert rasterizes the drawing at the size
+ * its svg element gives, and the module exports the RGBA PNG as a data URI.
+ */
+const svgAsPngDataUri = {
+  name: 'svg-as-png-data-uri',
+  setup(bundler) {
+    bundler.onResolve({ filter: /\.svg\?png$/ }, (args) => ({
+      path: resolve(args.resolveDir, args.path.slice(0, -'?png'.length)),
+      namespace: 'svg-as-png',
+    }));
+    bundler.onLoad({ filter: /.*/, namespace: 'svg-as-png' }, async (args) => {
+      const { stdout } = await promisify(execFile)('rsvg-convert', ['--format', 'png', args.path], {
+        encoding: 'buffer',
+        maxBuffer: 1 << 24,
+      });
+      const uri = `data:image/png;base64,${asRgbaPng(stdout).toString('base64')}`;
+      return { contents: `export default ${JSON.stringify(uri)};`, loader: 'js', watchFiles: [args.path] };
+    });
+  },
+};
+
 async function buildPage() {
   const result = await build({
     absWorkingDir: root,
@@ -92,6 +118,7 @@ async function buildPage() {
     external: ['/fonts/*'],
     metafile: true,
     logLevel: 'warning',
+    plugins: [svgAsPngDataUri],
   });
   const outputs = Object.keys(result.metafile.outputs).map((p) => '/' + p.slice(p.indexOf('assets/')));
   const script = outputs.find((p) => p.endsWith('.js'));

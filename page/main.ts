@@ -20,10 +20,10 @@ import { focusLineStart, moveCaret } from './editor/caret';
 import { listenBindCursor, listenSegmentMouseup } from './editor/bind-cursor';
 import { listenRefreshLinesOnMI } from './editor/refresh-lines';
 import { appendSideRules, createUVArea, listenUVArea } from './panels/uv-area';
-import { createClockBadge } from './panels/clock';
-import { createLocaleTables } from './panels/locale-tables';
+import { clockBadge, createClockBadge } from './panels/clock';
+import { createLocaleTables, localeTables } from './panels/locale-tables';
 import { createWordClassMenu, listenWordClassMenu } from './panels/word-class-menu';
-import { createMonitors } from './panels/monitors';
+import { createMonitors, monitorPanel, quorettePanel } from './panels/monitors';
 import { createAssistantPanel } from './panels/assistant';
 import { createScenePanel } from './panels/scene';
 import { createCommandTable } from './panels/command-table';
@@ -31,7 +31,7 @@ import { listenAssistantDemo } from './panels/assistant-demo';
 import { createResponseLine, startSystem } from './panels/response-line';
 import { listenLocaleRelay } from './panels/locale-relay';
 import { createStickyNote } from './panels/sticky-note';
-import { createControlBar } from './panels/control-bar';
+import { controlBar, createControlBar } from './panels/control-bar';
 
 // The moment the page script starts, for the start-up benchmark.
 performance.mark('quor:page-script');
@@ -101,6 +101,11 @@ exposeForInspection('CursorState', cursorState);
 exposeForInspection('OperationState', operationState);
 exposeForInspection('LineView', lineView);
 exposeForInspection('ElementLanguageIndex', elementLanguageIndex);
+exposeForInspection('LocaleTables', localeTables);
+exposeForInspection('ControlBar', controlBar);
+exposeForInspection('MonitorPanel', monitorPanel);
+exposeForInspection('QuorettePanel', quorettePanel);
+exposeForInspection('ClockBadge', clockBadge);
 
 // 25. Announce the initial theme; every MI listener answers.
 startSystem();

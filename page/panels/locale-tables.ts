@@ -1,2 +1,49 @@
-// LocaleTables: the current language column of the label tables. Placeholder.
-export function createLocaleTables(): void {}
+// LocaleTables: the current language's column of each label table. The bar, the
+// monitors and the clock read their labels here; a language choice refills it.
+import {
+  ControlBarLabels,
+  EventsMonitorLabels,
+  MonthLabels,
+  SymbolsMonitorLabels,
+  WeekdayLabels,
+  type LabelRow,
+} from './label-tables';
+
+const LanguageCount = 6;
+
+function column(table: readonly LabelRow[], language: number): string[] {
+  return table.map((row) => row[language] as string);
+}
+
+export class LocaleTables {
+  cthControlBarLabel: string[] = [];
+  cthMonth: string[] = [];
+  /** Sunday first. */
+  cthWeekdays: string[] = [];
+  cthSymbolsMonitorLabel: string[] = [];
+  cthEventsMonitorLabel: string[] = [];
+
+  /** Replaces the five arrays with column `language` of their tables; an unknown index keeps them. */
+  prepareCthLanguageArrays(language: number): void {
+    if (!Number.isInteger(language) || language < 0 || language >= LanguageCount) return;
+    this.cthControlBarLabel = column(ControlBarLabels, language);
+    this.cthMonth = column(MonthLabels, language);
+    this.cthWeekdays = column(WeekdayLabels, language);
+    this.cthSymbolsMonitorLabel = column(SymbolsMonitorLabels, language);
+    this.cthEventsMonitorLabel = column(EventsMonitorLabels, language);
+  }
+}
+
+let tables: LocaleTables | undefined;
+
+/** Start-up step 9: the tables, prepared for English. */
+export function createLocaleTables(): LocaleTables {
+  tables = new LocaleTables();
+  tables.prepareCthLanguageArrays(0);
+  return tables;
+}
+
+export function localeTables(): LocaleTables {
+  if (!tables) throw new Error('LocaleTables is read before the start-up created it');
+  return tables;
+}

@@ -1,2 +1,170 @@
-// The monitor panel and the markup panel (MI listener 4). Placeholder.
-export function createMonitors(): void {}
+// The monitor panel (the caret's line and offsets, the pending operation) and
+// the markup panel (the current line's raw markup as text). Both are written
+// only when the line editor asks, through refreshSTIX and refreshQuorette.
+import { listen } from '../bus';
+import { cursorState } from '../editor/cursor-state';
+import { lineView } from '../editor/line-view';
+import { operationState } from '../editor/operation-state';
+import { globalSettings } from '../settings';
+import { styledElement } from '../styled-element';
+import { localeTables } from './locale-tables';
+import { lineMarkupAsText } from './markup-text';
+import { connectPanelRefresh } from './panel-refresh';
+
+/** A row of a monitor area: its top offset and the entry of its label in the area's label array. */
+interface MonitorRow {
+  readonly Top: string;
+  readonly Label: number;
+}
+
+/** The upper area: labels only; nothing writes its values. "names" stands on two rows. */
+const SymbolsRows: readonly MonitorRow[] = [
+  { Top: '1vw', Label: 0 },
+  { Top: '6vw', Label: 1 },
+  { Top: '11vw', Label: 2 },
+  { Top: '16vw', Label: 2 },
+  { Top: '21vw', Label: 3 },
+  { Top: '26vw', Label: 4 },
+];
+
+/** The lower area: line, caret offset, x offset, the caps-lock mark, operand, operator, operation. */
+const EventsRows: readonly MonitorRow[] = [
+  { Top: '0.5vw', Label: 0 },
+  { Top: '1.7vw', Label: 1 },
+  { Top: '2.9vw', Label: 2 },
+  { Top: '3.9vw', Label: 3 },
+  { Top: '4.8vw', Label: 4 },
+  { Top: '6.0vw', Label: 5 },
+  { Top: '7.2vw', Label: 6 },
+];
+
+const CAPS_LOCK_ROW = 3;
+const CAPS_LOCK_MARK = '\u00A0\u00A0\u00A0\u00A0CAPSLOCKED';
+/** The mark stands a little lower and further right than the other values, in bold dark red. */
+const CAPS_LOCK_STYLE =
+  'top:4.0vw; left:3.6vw; text-align:right; font-size:0.8em; font-weight:700; font-family:"Source Sans 3"; color:#833;';
+
+function appendRows(area: HTMLElement, rows: readonly MonitorRow[]): void {
+  for (const row of rows) {
+    area.append(
+      styledElement('div', `top:${row.Top};`, 'sSYMBOLSEVENTSLABELS'),
+      styledElement('div', `top:${row.Top};`, 'sSYMBOLSEVENTSVALUES'),
+    );
+  }
+}
+
+/** Child 2r of an area is row r's label, child 2r + 1 its value. */
+function rowLabel(area: HTMLElement, row: number): Element {
+  return area.children[2 * row] as Element;
+}
+
+function rowValue(area: HTMLElement, row: number): HTMLElement {
+  return area.children[2 * row + 1] as HTMLElement;
+}
+
+export class MonitorPanel {
+  readonly Panel: HTMLDivElement;
+  readonly SymbolsArea: HTMLDivElement;
+  readonly EventsArea: HTMLDivElement;
+
+  constructor() {
+    this.Panel = styledElement(
+      'div',
+      'z-index:20; top:9%; left:82%; width:15.4%; height:73.2%; border-radius:10px;',
+      'sSYMBOLSEVENTS sBoxShadow2',
+    );
+    this.SymbolsArea = styledElement(
+      'div',
+      'top:1.5%; left:4%; width:91.8%; height:75%; border-radius:10px;',
+      'sSYMBOLS',
+    );
+    this.EventsArea = styledElement('div', 'position:relative; top:78.2%; left:3%; width:91.8%; height:21.4%;');
+    appendRows(this.SymbolsArea, SymbolsRows);
+    appendRows(this.EventsArea, EventsRows);
+    this.Panel.append(this.SymbolsArea, this.EventsArea);
+    this.changeLanguage();
+    document.body.append(this.Panel);
+  }
+
+  /** Rewrites the labels of both areas in the current language. */
+  changeLanguage(): void {
+    const labels = localeTables();
+    SymbolsRows.forEach((row, r) => {
+      rowLabel(this.SymbolsArea, r).textContent = labels.cthSymbolsMonitorLabel[row.Label] ?? '';
+    });
+    EventsRows.forEach((row, r) => {
+      rowLabel(this.EventsArea, r).textContent = labels.cthEventsMonitorLabel[row.Label] ?? '';
+    });
+  }
+
+  /** Writes the lower area's values from CursorState and OperationState. */
+  refreshSTIX(): void {
+    const cursor = cursorState();
+    const operation = operationState();
+    const values = [
+      String(cursor.LineNo + 1),
+      String(cursor.CaretOffset),
+      String(cursor.XOffset),
+      operation.CapsLock === 1 ? CAPS_LOCK_MARK : '',
+      operation.Operand,
+      operation.Operator,
+      operation.Operation,
+    ];
+    values.forEach((text, r) => {
+      rowValue(this.EventsArea, r).textContent = text;
+    });
+    rowValue(this.EventsArea, CAPS_LOCK_ROW).style.cssText = CAPS_LOCK_STYLE;
+  }
+}
+
+export class QuorettePanel {
+  readonly Quorette: HTMLDivElement;
+
+  constructor() {
+    this.Quorette = styledElement(
+      'div',
+      'position:absolute; z-index:20; left:3%; top:84.2%; width:91.8%; height:14%; padding:0.9vw;' +
+        ' box-sizing:border-box; border-radius:12px; resize:none; overflow:auto; outline:none;',
+      'sQUORETTE sBoxShadow2',
+    );
+    this.Quorette.id = 'QUORETTE';
+    document.body.append(this.Quorette);
+  }
+
+  /** Shows the markup of line `lineIndex` as text; a line that does not exist leaves the panel as it was. */
+  refreshQuorette(lineIndex: number): void {
+    const cell = lineView().Line[lineIndex]?.TextDIV;
+    if (!cell) return;
+    // The words take the current mode's colour at once, before the next theme change reaches them.
+    // Read before the panel changes, so that reading the root's style does not restyle the new words.
+    const source = globalSettings().DaytimeMode === '--d' ? '--dQUORETTEMaterialColor' : '--nQUORETTEMaterialColor';
+    const colour = getComputedStyle(document.documentElement).getPropertyValue(source).trim();
+    this.Quorette.innerHTML = lineMarkupAsText(cell.innerHTML);
+    for (const element of document.querySelectorAll<HTMLElement>('color-')) {
+      element.style.setProperty('--dnQUORETTEMaterialColor', colour);
+    }
+  }
+}
+
+let monitor: MonitorPanel | undefined;
+let markup: QuorettePanel | undefined;
+
+/** Start-up step 13: the monitor panel, then the markup panel, then MI listener 4. */
+export function createMonitors(): void {
+  if (globalSettings().Monitoring !== 1) return;
+  const created = new MonitorPanel();
+  monitor = created;
+  markup = new QuorettePanel();
+  connectPanelRefresh(created, markup);
+  listen('MI', (detail) => {
+    if (detail.Category === 'LANGUAGEchanged!') created.changeLanguage();
+  });
+}
+
+export function monitorPanel(): MonitorPanel | undefined {
+  return monitor;
+}
+
+export function quorettePanel(): QuorettePanel | undefined {
+  return markup;
+}

@@ -1,8 +1,31 @@
 // The line editor's notifications to the monitor panel and the markup panel.
-// The line view needs nothing back; until those panels exist the calls do nothing.
+// The line view needs nothing back, and the panels read the line view, so the
+// panels connect themselves here when they are built; until then (and on a page
+// without them) the calls do nothing.
+
+export interface MonitorRefresh {
+  refreshSTIX(): void;
+}
+
+export interface MarkupRefresh {
+  refreshQuorette(lineIndex: number): void;
+}
+
+let monitor: MonitorRefresh | undefined;
+let markup: MarkupRefresh | undefined;
+
+/** Called once by the panels when they exist. */
+export function connectPanelRefresh(monitorPanel: MonitorRefresh, markupPanel: MarkupRefresh): void {
+  monitor = monitorPanel;
+  markup = markupPanel;
+}
 
 /** The monitor panel rewrites its values from CursorState and OperationState. */
-export function refreshSTIX(): void {}
+export function refreshSTIX(): void {
+  monitor?.refreshSTIX();
+}
 
 /** The markup panel shows the markup of line `lineIndex`. */
-export function refreshQuorette(_lineIndex: number): void {}
+export function refreshQuorette(lineIndex: number): void {
+  markup?.refreshQuorette(lineIndex);
+}

@@ -81,9 +81,18 @@ const pageHelpers = () => {
   };
   window.dayNightRequest = (arg1) =>
     document.dispatchEvent(new CustomEvent('CONTROLBAR', { detail: { Category: 'DAYNIGHTchanged', Arg1: arg1 } }));
-  /** The inline value of `property` on every element of `className`, fixtures marked. */
-  window.inlineValues = (className, property) =>
-    [...document.getElementsByClassName(className)].map((e) => e.style.getPropertyValue(property));
+  /**
+   * The inline value of `property` on every element of `className`, fixtures marked. Two kinds are
+   * rewritten by the panels after every theme application (their refresh follows the theme engine's
+   * MI listener) and carry their own colours instead: the markup panel's words, and the monitor's
+   * caps-lock value, whose whole inline style each refresh replaces.
+   */
+  window.inlineValues = (className, property) => {
+    const capsLockValue = window.quorPage.MonitorPanel?.EventsArea.children[7];
+    return [...document.getElementsByClassName(className)]
+      .filter((e) => e !== capsLockValue && !e.closest('#QUORETTE > *'))
+      .map((e) => e.style.getPropertyValue(property));
+  };
   window.rootValue = (property) => getComputedStyle(document.documentElement).getPropertyValue(property).trim();
 };
 const inPage = (fn, ...args) => app.eval(`function (...a) { (${pageHelpers})(); return (${fn})(...a); }`, ...args);
