@@ -181,11 +181,16 @@ export class PaletteSet {
     return shadow;
   }
 
-  /** Opens the palettes under the current line, just left of the pointer at `x`. */
+  /**
+   * Opens the palettes under the current line, just left of the pointer at `x`.
+   * A row's top counts from BASE, which stands below the bar and moves when the
+   * lines scroll; the palettes hang from the body, so they add BASE's own top.
+   */
   openAt(x: number): void {
     const lineTop = parseFloat(cursorState().LineDIV?.style.top ?? '');
     if (!Number.isFinite(lineTop)) return;
-    const top = `${Math.round((lineTop + BELOW_LINE_EM) * 1000) / 1000}em`;
+    const baseTop = lineView().Base.style.top || '0px';
+    const top = `calc(${baseTop} + ${Math.round((lineTop + BELOW_LINE_EM) * 1000) / 1000}em)`;
     const left = `${x - LEFT_OF_POINTER_PX}px`;
     const palettes = [this.ShadowPalette, this.TextPalette, this.FormatPalette];
     for (const palette of palettes) {
