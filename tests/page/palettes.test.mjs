@@ -288,7 +288,7 @@ describe('text palette and slider', () => {
           item,
           piece.getAttribute('style') ?? '',
           {
-            px: parseFloat(drawn.fontSize) / root,
+            px: Math.round((parseFloat(drawn.fontSize) / root) * 1000) / 1000,
             family: drawn.fontFamily,
             weight: drawn.fontWeight,
             style: drawn.fontStyle,
