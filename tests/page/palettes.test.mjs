@@ -272,6 +272,35 @@ describe('text palette and slider', () => {
     ]);
   });
 
+  it('styles only the selected letters of segments that earlier picks have split', async () => {
+    const result = await app.eval((row) => {
+      const q = window.quorPage;
+      const weights = () =>
+        [...document.querySelectorAll(`#${row} l-t *`)]
+          .flatMap((e) => [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE && n.data !== ''))
+          .map((t) => [t.data, getComputedStyle(t.parentElement).fontWeight === '700']);
+      // "Com" red, then "me ci" bold: the start lies after the red piece in the first segment.
+      q.loadChapter(4);
+      window.__select(row, 0, 3);
+      window.__pick('#f00');
+      window.__select(row, 3, 8);
+      window.__pick('bold');
+      const afterStart = weights();
+      // " c" red, then "mme ci" bold: the end lies after the red piece in the second segment.
+      q.loadChapter(4);
+      window.__select(row, 5, 7);
+      window.__pick('#f00');
+      window.__select(row, 2, 8);
+      window.__pick('bold');
+      const afterEnd = weights();
+      return { afterStart, afterEnd, text: document.querySelector(`#${row} l-t`).textContent };
+    }, CHAPTER4_ROWS.humeur);
+    const bold = (pairs) => pairs.filter(([, b]) => b).map(([t]) => t).join('');
+    assert.equal(bold(result.afterStart), 'me ci');
+    assert.equal(bold(result.afterEnd), 'mme ci');
+    assert.equal(result.text, 'Comme ci, comme ça');
+  });
+
   it('gives every text item and colour its style', async () => {
     const picks = await app.eval((row) => {
       const q = window.quorPage;
