@@ -24,7 +24,13 @@ const SUBSETS = ['latin', 'latin-ext'];
 // rules from a fontsource stylesheet, renamed to the family the page asks for.
 const FONT_LINKS = [
   { file: 'source-sans-3.css', pkg: '@fontsource/source-sans-3', css: ['400.css'], family: 'Source Sans 3' },
-  { file: 'eb-garamond.css', pkg: '@fontsource/eb-garamond', css: ['400.css', '400-italic.css'], family: 'EB Garamond' },
+  // The serif of the literals: regular, semibold and bold, each upright and italic, so that styled text draws in its weight.
+  {
+    file: 'eb-garamond.css',
+    pkg: '@fontsource/eb-garamond',
+    css: ['400.css', '400-italic.css', '600.css', '600-italic.css', '700.css', '700-italic.css'],
+    family: 'EB Garamond',
+  },
   { file: 'caladea.css', pkg: '@fontsource/caladea', css: ['400.css'], family: 'Caladea' },
   // "Caladea Italic" is asked for as a family of its own: its faces are the italic design, drawn whatever the style.
   { file: 'caladea-italic.css', pkg: '@fontsource/caladea', css: ['400-italic.css'], family: 'Caladea Italic', style: 'normal' },

@@ -14,7 +14,7 @@ import { installKeyboardClassifier } from './editor/keyboard-classifier';
 import { createOperationState, operationState } from './editor/operation-state';
 import { listenDispatchOperation, listenWheelAndKeyboard } from './editor/editing-engine';
 import { createLineView, lineView } from './editor/line-view';
-import { createPaletteSet, listenWrapSelection } from './editor/palettes';
+import { createPaletteSet, listenWrapSelection, paletteSet } from './editor/palettes';
 import { createCursorState, cursorState } from './editor/cursor-state';
 import { focusLineStart, moveCaret } from './editor/caret';
 import { listenBindCursor, listenSegmentMouseup } from './editor/bind-cursor';
@@ -22,7 +22,7 @@ import { listenRefreshLinesOnMI } from './editor/refresh-lines';
 import { appendSideRules, createUVArea, listenUVArea } from './panels/uv-area';
 import { clockBadge, createClockBadge } from './panels/clock';
 import { createLocaleTables, localeTables } from './panels/locale-tables';
-import { createWordClassMenu, listenWordClassMenu } from './panels/word-class-menu';
+import { createWordClassMenu, listenWordClassMenu, wordClassMenu } from './panels/word-class-menu';
 import { createMonitors, monitorPanel, quorettePanel } from './panels/monitors';
 import { createAssistantPanel } from './panels/assistant';
 import { createScenePanel } from './panels/scene';
@@ -106,6 +106,8 @@ exposeForInspection('ControlBar', controlBar);
 exposeForInspection('MonitorPanel', monitorPanel);
 exposeForInspection('QuorettePanel', quorettePanel);
 exposeForInspection('ClockBadge', clockBadge);
+exposeForInspection('PaletteSet', paletteSet);
+exposeForInspection('WordClassMenu', wordClassMenu);
 
 // 25. Announce the initial theme; every MI listener answers.
 startSystem();

@@ -6,6 +6,7 @@ import { ancestorByTag, captureCaretOffset, lastRange } from './caret';
 import { cursorState } from './cursor-state';
 import { lineView } from './line-view';
 import { operationState } from './operation-state';
+import { paletteSet } from './palettes';
 import { SelectionRecord } from './selection-record';
 
 const SEGMENT = 'S-';
@@ -29,11 +30,10 @@ export function raiseSegmentMouseup(): void {
   if (segment) raise('QUORETTE', { Element: segment, Operator: 'LTmouseup' });
 }
 
-/**
- * The text palette's share of the binding ("mouseover" / "mouseout" over a text
- * literal). The palettes answer here once they are built; until then it does nothing.
- */
-function paletteBranch(_detail: QuoretteDetail): void {}
+/** The text palette's share of the binding: "mouseover" / "mouseout" over a text literal. */
+function paletteBranch(detail: QuoretteDetail): void {
+  paletteSet().answerTextLiteral(detail);
+}
 
 export function bindCursorOnQuorette(detail: QuoretteDetail): void {
   const cell = lineCellOf(detail.Element);
