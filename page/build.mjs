@@ -40,6 +40,13 @@ const FONT_LINKS = [
     parts: [
       { pkg: '@fontsource-variable/stix-two-text', css: ['wght.css', 'wght-italic.css'], family: 'STIX Two Text' },
       { pkg: '@fontsource-variable/source-sans-3', css: ['wght.css', 'wght-italic.css'], family: 'Source Sans 3', weight: '200 900' },
+      // The fixed-pitch families the page names ("Courier", "Courier New") are system fonts on the
+      // original's platform; Courier Prime, drawn to Courier's metrics, stands in for both on every engine.
+      ...['Courier', 'Courier New'].map((family) => ({
+        pkg: '@fontsource/courier-prime',
+        css: ['400.css', '400-italic.css', '700.css', '700-italic.css'],
+        family,
+      })),
     ],
   },
 ];

@@ -378,4 +378,30 @@ describe('fonts shipped with the page', () => {
     assert.deepEqual(fonts.drawn, { '"STIXTwoText"': true, '"Source Sans 3"': true, '"EB Garamond"': true });
     assert.equal(fonts.mathFamily, '"STIXTwoText"');
   });
+
+  // The panels, the replies and the "font" pick name "Courier" (or "Courier New"):
+  // both engines draw them in the page's own fixed-pitch face, not a sans fallback.
+  it('draws "Courier" and "Courier New" fixed-pitch from the page', async () => {
+    const fixed = await inPage(async () => {
+      const result = {};
+      for (const family of ['"Courier"', '"Courier New"']) {
+        const faces = await document.fonts.load(`16px ${family}`, 'Aa');
+        const width = (text) => {
+          const span = document.createElement('span');
+          span.style.cssText = `position:absolute;font:40px ${family}, sans-serif;white-space:nowrap`;
+          span.textContent = text;
+          document.body.append(span);
+          const w = span.getBoundingClientRect().width;
+          span.remove();
+          return Math.round(w * 10) / 10;
+        };
+        result[family] = { faces: faces.length, narrow: width('iiiiii'), wide: width('MMMMMM') };
+      }
+      return result;
+    });
+    for (const [family, { faces, narrow, wide }] of Object.entries(fixed)) {
+      assert.ok(faces > 0, `${family}: a face loads from the page`);
+      assert.equal(narrow, wide, `${family}: narrow and wide letters take the same room`);
+    }
+  });
 });
