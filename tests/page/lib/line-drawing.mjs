@@ -47,8 +47,6 @@ export async function measureChapters(chapters, language, mode) {
     if ((tag === 'k-t' || tag === 'm-m') && SUFFIX_LETTERS.has(attr('_'))) return 'raised';
     if (tag === 'g-s' && attr('_') !== null) return 'raised';
     if (tag === 'o-' && attr('v') === 'e' && attr('_') === null && attr('=') === null) return 'raised';
-    if (tag === 'k-o' && p !== null && ['1', '1s', '2', 'e', '-'].includes(p)) return 'raised';
-    if (tag === 'k-m' && attr('v') === null && ['x', '.', '+', '-', '±', '?'].includes(attr('_'))) return 'raised';
     if (tag === 'k-s' && (p === '1' || p === '-')) return 'raised';
     if (tag === 'p-1') return 'raised';
     if (tag === 'e-m') return p === '1' ? 'raised' : p === '3' ? 'lowered' : null;
@@ -82,7 +80,7 @@ export async function measureChapters(chapters, language, mode) {
    * differ in whether a box takes in the blanks at its ends or where a line
    * wraps, so a text that wraps is measured word by word.
    */
-  function inkRects(text, range) {
+  function textRects(text, range) {
     const words = [...text.data.matchAll(/[^\s\u200b]+/g)];
     if (words.length === 0) return [];
     const first = words[0];
@@ -98,33 +96,45 @@ export async function measureChapters(chapters, language, mode) {
     });
   }
 
+  const canvas = document.createElement('canvas').getContext('2d');
+  /** How far a text's glyphs reach above and below its baseline, in its element's font. */
+  function glyphExtent(text) {
+    const style = getComputedStyle(text.parentElement);
+    if (text.parentElement.namespaceURI === 'http://www.w3.org/1998/Math/MathML') return { ascent: 0, descent: 0 };
+    // Canvas fonts take weights in hundreds; the weight hardly moves the glyphs up or down.
+    const weight = Math.round(parseFloat(style.fontWeight) / 100) * 100 || 400;
+    canvas.font = `${style.fontStyle} ${weight} ${style.fontSize} ${style.fontFamily}`;
+    const metrics = canvas.measureText(text.data.trim());
+    return { ascent: metrics.actualBoundingBoxAscent, descent: metrics.actualBoundingBoxDescent };
+  }
+
   const union = (a, b) =>
     a === null ? b : { left: Math.min(a.left, b.left), top: Math.min(a.top, b.top), right: Math.max(a.right, b.right), bottom: Math.max(a.bottom, b.bottom) };
 
-  function measureLine(cell, origin) {
-    const tokens = new Map(); // owner element -> record
-    const token = (element) => {
-      let record = tokens.get(element);
-      if (!record) {
-        record = { element, texts: [], box: null, sizes: [], probe: null };
-        tokens.set(element, record);
-      }
-      return record;
-    };
+  /** The tokens of a line, each with a baseline probe put in: the only change made to the line. */
+  function collectTokens(cell) {
+    // A token is a run of text that one element draws; a token nested in another
+    // (a name inside a formatted text) splits its host into two tokens.
+    const records = [];
+    let last = null;
     const walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
       if (!isVisibleText(node)) continue;
       const owner = ownerOf(node, cell);
       if (owner === null) continue; // text the line holds outside any token (broken stored markup)
-      token(owner).texts.push(node);
+      if (last?.element !== owner) {
+        last = { element: owner, texts: [], sizes: [], probe: null };
+        records.push(last);
+      }
+      last.texts.push(node);
     }
     // The integral sign draws a path, not text.
     for (const path of cell.querySelectorAll('path')) {
       const owner = path.closest('o-');
-      if (owner) token(owner).path = path;
+      if (owner) records.push({ element: owner, texts: [], sizes: [], probe: null, path });
     }
     // A zero-size inline block before a token's first text sits on that text's baseline.
-    for (const record of tokens.values()) {
+    for (const record of records) {
       const first = record.texts[0];
       if (!first || record.element.namespaceURI === 'http://www.w3.org/1998/Math/MathML') continue;
       const probe = document.createElement('span');
@@ -132,30 +142,48 @@ export async function measureChapters(chapters, language, mode) {
       first.parentNode.insertBefore(probe, first);
       record.probe = probe;
     }
+    return records;
+  }
+
+  /** Reads the drawn boxes of a line's tokens, in reading order (reads layout only). */
+  function readTokens(records, cell, origin) {
     const range = document.createRange();
     const out = [];
-    for (const record of tokens.values()) {
+    for (const record of records) {
       let box = null;
+      const rects = [];
+      let [ascent, descent] = [0, 0];
       for (const text of record.texts) {
-        for (const r of inkRects(text, range)) box = union(box, r);
+        rects.push(...textRects(text, range));
         record.sizes.push(parseFloat(getComputedStyle(text.parentElement).fontSize));
+        const glyphs = glyphExtent(text);
+        [ascent, descent] = [Math.max(ascent, glyphs.ascent), Math.max(descent, glyphs.descent)];
       }
+      for (const r of rects) box = union(box, r);
       if (record.path) {
         box = union(box, record.path.getBoundingClientRect());
         record.sizes.push(parseFloat(getComputedStyle(record.element).fontSize));
       }
       if (box === null) continue;
       const baseline = record.probe ? record.probe.getBoundingClientRect().bottom - origin.top : null;
-      out.push({ record, box, baseline });
+      // The glyphs' own extent: from the baseline by the font's ink, down to the last row of a wrapped text.
+      let ink = { top: box.top - origin.top, bottom: box.bottom - origin.top };
+      if (baseline !== null && rects.length > 0) {
+        const first = rects[0];
+        const lastRow = rects.filter((r) => r.top >= first.bottom - 1).reduce((lowest, r) => Math.max(lowest, r.top), first.top);
+        ink = { top: baseline - ascent, bottom: baseline + descent + (lastRow - first.top) };
+      }
+      out.push({ record, box, baseline, ink });
     }
-    for (const record of tokens.values()) record.probe?.remove();
-    return out.map(({ record, box, baseline }) => describe(record, box, baseline, cell, origin));
+    // Reading order: where each token's drawing starts in the document.
+    const anchor = ({ record }) => record.texts[0] ?? record.element;
+    out.sort((a, b) => (anchor(a).compareDocumentPosition(anchor(b)) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
+    return out.map(({ record, box, baseline, ink }) => ({ ...describe(record, box, baseline, cell, origin), ink }));
   }
 
   /** The group a token belongs to, and where a script looks for its base. */
-  function describe(record, box, baseline, cell) {
+  function describe(record, box, baseline, cell, origin) {
     const element = record.element;
-    const origin = cell.getBoundingClientRect();
     // The outermost element of the token (itself or a script group around it) that asks for script placement.
     let role = null;
     let scriptElement = null;
@@ -182,9 +210,20 @@ export async function measureChapters(chapters, language, mode) {
       role,
       scriptElement,
       context,
+      fraction: fractionOf(element),
       tail: element.parentElement?.hasAttribute('tail') ?? false,
       comment: element.localName === 'z-c',
     };
+  }
+
+  /** The fraction a MathML token stands in, and which part of it: numerator 0, denominator 1. */
+  const fractions = new Map();
+  function fractionOf(element) {
+    const fraction = element.closest('mfrac');
+    if (fraction === null) return null;
+    if (!fractions.has(fraction)) fractions.set(fraction, fractions.size);
+    const part = [...fraction.children].findIndex((child) => child.contains(element));
+    return { id: fractions.get(fraction), part };
   }
 
   /** MathML placement: the scripts of msup/msub/msubsup, the parts of a fraction. */
@@ -221,10 +260,12 @@ export async function measureChapters(chapters, language, mode) {
         tag: t.tag,
         text: t.text,
         box: t.box,
+        ink: t.ink,
         baseline: t.baseline,
         fontSize: t.fontSize,
         role: t.role,
         base,
+        fraction: t.fraction,
         tail: t.tail,
         comment: t.comment,
         group: groupIndex(t, cell),
@@ -252,15 +293,18 @@ export async function measureChapters(chapters, language, mode) {
   const result = [];
   for (const chapter of chapters) {
     page.loadChapter(chapter);
+    // Awaiting also lets the microtasks that place an integral's limits run first.
     await document.fonts.ready;
-    await new Promise((r) => requestAnimationFrame(() => r())); // the limits of an integral are placed in a microtask
     const base = page.LineView.Base.getBoundingClientRect();
-    const lines = page.LineView.Line.map((row, index) => {
-      const cell = row.TextDIV;
+    // All probes in, one layout, all reads, all probes out.
+    const cells = page.LineView.Line.map((row) => row.TextDIV);
+    const collected = cells.map(collectTokens);
+    const lines = cells.map((cell, index) => {
       const origin = cell.getBoundingClientRect();
-      const tokens = resolveBases(measureLine(cell, origin), cell);
+      const tokens = resolveBases(readTokens(collected[index], cell, origin), cell);
       return { line: index + 1, top: origin.top - base.top, left: origin.left - base.left, tokens, ...keywordsOf(cell) };
     });
+    for (const record of collected.flat()) record.probe?.remove();
     result.push({ chapter, lines });
   }
   return { language, mode: page.GlobalSettings.DaytimeMode, viewport: [innerWidth, innerHeight], lines: result };
