@@ -223,12 +223,13 @@ export function lineDistance(a, b) {
 
 /** The token of `b` that moved furthest from its place in `a` (tokens matched by order and text). */
 export function furthestMovedToken(a, b) {
+  /** @type {{ text: string, move: number } | null} */
   let worst = null;
-  a.tokens.forEach((t, i) => {
+  for (const [i, t] of a.tokens.entries()) {
     const u = b.tokens[i];
-    if (u === undefined || u.text !== t.text) return;
+    if (u === undefined || u.text !== t.text) continue;
     const move = Math.max(...['left', 'top', 'right', 'bottom'].map((edge) => Math.abs(t.box[edge] - u.box[edge])));
     if (worst === null || move > worst.move) worst = { text: t.text, move };
-  });
+  }
   return worst;
 }
