@@ -93,14 +93,21 @@ function faultsOf(chapters, keep = () => true) {
   return found;
 }
 
+/** Fails with the faults found, one a line (the first fifty of them). */
+function assertNone(faults) {
+  const shown = faults.slice(0, 50).join('\n');
+  const more = faults.length > 50 ? `\n... and ${faults.length - 50} more` : '';
+  assert.equal(faults.length, 0, `${faults.length} fault(s):\n${shown}${more}`);
+}
+
 describe(`the corpus as a reader sees it (${engine})`, () => {
   it('draws every line of the written chapters right in six languages and both themes', () => {
-    assert.deepEqual(faultsOf(WRITTEN_CHAPTERS), []);
+    assertNone(faultsOf(WRITTEN_CHAPTERS));
   });
 
   it('draws the given chapters right wherever their stored text allows', () => {
     const asStored = (chapter, line, rule) => AS_STORED.some(([k, n, r]) => k === chapter && n === line && r === rule);
-    assert.deepEqual(faultsOf(GIVEN_CHAPTERS, (k, n, rule) => !asStored(k, n, rule)), []);
+    assertNone(faultsOf(GIVEN_CHAPTERS, (k, n, rule) => !asStored(k, n, rule)));
   });
 });
 
@@ -149,6 +156,6 @@ describe(`the corpus on both engines (${engine})`, () => {
       }
     }
     t.diagnostic(`${compared} lines compared: ${withinOnePixel} within 1 px of Chromium, ${differing.length} beyond ${CROSS_ENGINE_TOLERANCE} px`);
-    assert.deepEqual(differing, []);
+    assertNone(differing);
   });
 });
