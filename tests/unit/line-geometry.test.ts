@@ -38,7 +38,6 @@ function token(text: string, left: number, right: number, more: Record<string, u
     base: null,
     fraction: null,
     comment: false,
-    tail: false,
     ...more,
   };
 }

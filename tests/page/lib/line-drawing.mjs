@@ -31,7 +31,7 @@ export async function measureChapters(chapters, language, mode) {
   const RAISING = new Set(['4', '8', '7']);
   const SCRIPT_CODE_TAGS = new Set(['t-', 'e-n', 'l-9', 'l-']);
   const SUFFIX_LETTERS = new Set(['A', 'S', 'M', 'T', 'R', 'L']);
-  // Keywords that draw a table cell, and the attribute that names their row.
+  // Keywords that draw a cell of a keyword table.
   const TABLE_KEYWORDS =
     'k-o[l], k-f, k-a, k-ka, k-q, k-u, k-g, k-r, k-c, k-n, k-m[l], c-t, c-m, a-r, g-, g-b, g-s[_], p-:not([_]), p-r, p-e';
 
@@ -178,11 +178,11 @@ export async function measureChapters(chapters, language, mode) {
     // Reading order: where each token's drawing starts in the document.
     const anchor = ({ record }) => record.texts[0] ?? record.element;
     out.sort((a, b) => (anchor(a).compareDocumentPosition(anchor(b)) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
-    return out.map(({ record, box, baseline, ink }) => ({ ...describe(record, box, baseline, cell, origin), ink }));
+    return out.map(({ record, box, baseline, ink }) => ({ ...describeToken(record, box, baseline, cell, origin), ink }));
   }
 
-  /** The group a token belongs to, and where a script looks for its base. */
-  function describe(record, box, baseline, cell, origin) {
+  /** A token's text, box and size, how it is placed, and where a script of it looks for its base. */
+  function describeToken(record, box, baseline, cell, origin) {
     const element = record.element;
     // The outermost element of the token (itself or a script group around it) that asks for script placement.
     let role = null;
@@ -211,7 +211,6 @@ export async function measureChapters(chapters, language, mode) {
       scriptElement,
       context,
       fraction: fractionOf(element),
-      tail: element.parentElement?.hasAttribute('tail') ?? false,
       comment: element.localName === 'z-c',
     };
   }
@@ -240,7 +239,7 @@ export async function measureChapters(chapters, language, mode) {
   }
 
   /** The tokens of a line with their bases, as plain records. */
-  function resolveBases(tokens, cell) {
+  function resolveBases(tokens) {
     const ids = new Map(tokens.map((t, i) => [t, i]));
     const integral = tokens.find((t) => t.tag === 'o-' && t.element.getAttribute('v') === '∫');
     return tokens.map((t, i) => {
@@ -266,18 +265,9 @@ export async function measureChapters(chapters, language, mode) {
         role: t.role,
         base,
         fraction: t.fraction,
-        tail: t.tail,
         comment: t.comment,
-        group: groupIndex(t, cell),
       };
     });
-  }
-
-  /** Index of the token's top-level group in its line (tokens of one statement part share it). */
-  function groupIndex(t, cell) {
-    let e = t.element;
-    while (e.parentElement !== null && e.parentElement !== cell) e = e.parentElement;
-    return [...cell.children].indexOf(e);
   }
 
   function keywordsOf(cell) {
@@ -293,15 +283,18 @@ export async function measureChapters(chapters, language, mode) {
   const result = [];
   for (const chapter of chapters) {
     page.loadChapter(chapter);
-    // Awaiting also lets the microtasks that place an integral's limits run first.
+    // Laying the lines out starts the loads of the font faces they need; waiting
+    // for them also lets the microtasks that place an integral's limits run.
+    void page.LineView.Base.offsetHeight;
     await document.fonts.ready;
+    while (document.fonts.status === 'loading') await new Promise((r) => setTimeout(r, 20));
     const base = page.LineView.Base.getBoundingClientRect();
     // All probes in, one layout, all reads, all probes out.
     const cells = page.LineView.Line.map((row) => row.TextDIV);
     const collected = cells.map(collectTokens);
     const lines = cells.map((cell, index) => {
       const origin = cell.getBoundingClientRect();
-      const tokens = resolveBases(readTokens(collected[index], cell, origin), cell);
+      const tokens = resolveBases(readTokens(collected[index], cell, origin));
       return { line: index + 1, top: origin.top - base.top, left: origin.left - base.left, tokens, ...keywordsOf(cell) };
     });
     for (const record of collected.flat()) record.probe?.remove();

@@ -5,7 +5,7 @@
 // comparison of a line as two engines draw it.
 //
 // A token is { tag, text, box, ink, baseline, fontSize, role, base, fraction,
-// comment, tail }, in CSS pixels from the line's text cell: box { left, top,
+// comment }, in CSS pixels from the line's text cell: box { left, top,
 // right, bottom } is the text's box, ink { top, bottom } how far its glyphs
 // reach up and down; role is null for a token on the line, or "raised",
 // "lowered", "lower limit" or "upper limit" for a script, whose base is the
