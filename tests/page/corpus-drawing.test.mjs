@@ -37,11 +37,12 @@ const AS_STORED = [
 
 /**
  * How far (CSS px) a line's drawn box may lie from Chromium's. Both engines
- * draw the same font files at the same sizes, but place glyphs with sub-pixel
- * differences that add up along a line: across the corpus they stay within
- * 1.5 px except for a wrapped comment, whose first row ends 2.3 px apart. A
- * fraction drawn at full size, a script at the wrong size or a shifted group
- * moves a line by 4 px or more.
+ * draw the same font files at the same sizes, so across the corpus every line
+ * lies within 1 px: glyphs are placed with sub-pixel differences, and WebKit
+ * rounds the boxes of a text that wraps to whole pixels. The tolerance leaves
+ * room for such differences to add up along a long line, while a fraction or
+ * a script at another size, or a group moved by the engine's own spacing,
+ * moves a line by 4 to 10 px.
  */
 const CROSS_ENGINE_TOLERANCE = 3;
 

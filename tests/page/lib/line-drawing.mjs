@@ -78,21 +78,23 @@ export async function measureChapters(chapters, language, mode) {
   /**
    * The boxes of a text node's characters without surrounding blanks: engines
    * differ in whether a box takes in the blanks at its ends or where a line
-   * wraps, so a text that wraps is measured word by word.
+   * wraps, so a text that wraps is measured word by word. Boxes without width
+   * are caret places (WebKit gives one at the end of a row), not drawing.
    */
   function textRects(text, range) {
+    const drawn = () => [...range.getClientRects()].filter((r) => r.width > 0);
     const words = [...text.data.matchAll(/[^\s\u200b]+/g)];
     if (words.length === 0) return [];
     const first = words[0];
     const last = words.at(-1);
     range.setStart(text, first.index);
     range.setEnd(text, last.index + last[0].length);
-    const whole = [...range.getClientRects()].filter((r) => r.width > 0 || r.height > 0);
+    const whole = drawn();
     if (whole.length <= 1) return whole;
     return words.flatMap((word) => {
       range.setStart(text, word.index);
       range.setEnd(text, word.index + word[0].length);
-      return [...range.getClientRects()].filter((r) => r.width > 0 || r.height > 0);
+      return drawn();
     });
   }
 
