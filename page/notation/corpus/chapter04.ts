@@ -2,6 +2,11 @@
 // of a textual picked by sporadic indices, ranges, strides, prefixed scripts
 // (counted from the end) and patterns. Each word of an expression is a segment
 // of its own, so the text palette can style it.
+//
+// Words inside a script keep their own size unless told otherwise, so a script
+// of one index carries its position itself (<l-9 p=1>); a range or a list of
+// indices is a script group (<t- p=1>) whose numerals take the group's size
+// (p "p") and whose separators a script's (p "-").
 
 export const Chapter4Lines: readonly string[] = [
   String.raw`<x-></x-><t-></t-><z-c> textual literals open with an apostrophe; each word of an expression is a segment of its own</z-c>`,

@@ -1,6 +1,8 @@
 // Chapter 7, an introductory mix: values with units, a group of colours,
 // berries with their attributes and attributive indices, concepts narrowed
-// by a script, and an array with its dimensions.
+// by a script, and an array with its dimensions. A predicate that narrows a
+// concept is written as a literal with a script position (<l- p=1>), which
+// draws it small and lowered.
 
 export const Chapter7Lines: readonly string[] = [
   String.raw`<x-></x-><t-></t-><z-c> entities take values; a number may carry its unit</z-c>`,
