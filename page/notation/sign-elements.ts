@@ -57,10 +57,21 @@ export class ThirdElement extends MathWordElement {
   }
 }
 
+/** The room at each side of an integral: a thick math space. */
+const IntegralSpace = '0.2778em';
+
 export class IntegralElement extends MathWordElement {
   protected override attach(): void {
-    const integral = mathElement('msubsup', mathElement('mo', ' ∫ '), mathElement('mn', ' 0 '), mathElement('mn', ' 1 '));
+    // Engines differ in the room they leave around an integral sign with its
+    // limits (Chromium spaces the whole integral, WebKit nothing): the sign
+    // asks for none, and the element itself keeps that room on both sides.
+    const sign = mathElement('mo', ' ∫ ');
+    sign.setAttribute('lspace', '0');
+    sign.setAttribute('rspace', '0');
+    const integral = mathElement('msubsup', sign, mathElement('mn', ' 0 '), mathElement('mn', ' 1 '));
     this.replaceChildren(mathElement('math', mathElement('mrow', integral)));
+    this.style.paddingLeft = IntegralSpace;
+    this.style.paddingRight = IntegralSpace;
   }
 }
 

@@ -3,5 +3,5 @@
 
 export const Chapter2Lines: readonly string[] = [
   String.raw`<x-></x-><t-><c-e>cats</c-e></t->&#8203;<t-><k-g L=1></k-g></t->&#8203;<t-><c-e>animals</c-e></t-><z-c v=a>extensional: every cat is among the animals</z-c>`,
-  String.raw`<x-></x-><t-><c-i>cats</c-i></t->&#8203;<t-><k-g L=3></k-g></t->&#8203;<t-><c-i k=1>animals</c-i></t-><z-c v=a>intensional: what it is to be a cat includes what it is to be an animal</z-c>`,
+  String.raw`<x-></x-><t-><c-i k=1>cats</c-i></t->&#8203;<t-><k-g L=3></k-g></t->&#8203;<t-><c-i k=1>animals</c-i></t-><z-c v=a>intensional: the concept cats refers to the concept animals</z-c>`,
 ];
