@@ -97,7 +97,10 @@ describe('the "run" demo', () => {
   it('does nothing at all on a chapter without line index 5, or when that line has no x- element', async () => {
     const snapshot = () => ({
       children: document.body.children.length,
-      html: document.body.innerHTML.length,
+      // The X3DOM runtime writes field defaults onto the scene's nodes in its own time: leave the scene out.
+      html: [...document.body.children]
+        .filter((child) => child !== window.quorPage.ScenePanel.OuterDiv)
+        .reduce((length, child) => length + child.outerHTML.length, 0),
       entries: window.quorPage.AssistantPanel.Panel.childNodes.length,
       objects: window.quorPage.ScenePanel.Scene.children.length,
       visibility: [window.quorPage.AssistantPanel.PanelBase.style.visibility, window.quorPage.ScenePanel.OuterDiv.style.visibility],

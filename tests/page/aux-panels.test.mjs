@@ -164,7 +164,7 @@ describe('showing and closing', () => {
     await app.clickPoint(1800, 1000); // the page outside the panel: the document hears it
     const outside = await app.eval(() => window.__documentClicks);
     assert.equal(outside, 1);
-    await app.click('[data-probe="assistant"]', 40, 40);
+    await app.click('[data-probe="assistant"]'); // its middle: the control bar covers its top
     assert.equal(await app.eval(() => window.__documentClicks), outside, 'a click inside the panel stays there');
     await clickSensorOverContent(
       () => window.quorPage.AssistantPanel.PanelBase.lastElementChild,

@@ -351,12 +351,16 @@ describe('control bar items', () => {
   });
 
   it('raises CONTROLBAR with its index from items 0 to 8; 0, 1, 3, 4 and 6 change nothing', async () => {
-    // The page apart from the clock, which may tick meanwhile.
+    // The page apart from the clock, which may tick meanwhile, and the scene, on
+    // whose nodes the X3DOM runtime writes field defaults in its own time.
     const snapshot = () => {
       const clock = window.quorPage.ClockBadge.DIV;
       const saved = clock.innerHTML;
       clock.innerHTML = '';
-      const html = document.body.innerHTML;
+      const html = [...document.body.children]
+        .filter((child) => child !== window.quorPage.ScenePanel.OuterDiv)
+        .map((child) => child.outerHTML)
+        .join('');
       clock.innerHTML = saved;
       return html;
     };

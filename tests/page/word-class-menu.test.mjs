@@ -30,7 +30,7 @@ function prepare(lines) {
   menu.SubCategoryMenu.dataset.probe = 'subcategories';
   window.__coloured = () =>
     [...document.querySelectorAll('*')]
-      .filter((e) => e.style?.getPropertyPriority('color') === 'important' && e.style.color !== '')
+      .filter((e) => e.style instanceof CSSStyleDeclaration && e.style.getPropertyPriority('color') === 'important' && e.style.color !== '')
       .map((e) => [e.tagName.toLowerCase(), e.textContent, e.style.color]);
   // The colour every name draws in, and whether it carries an inline colour.
   window.__names = () =>
