@@ -81,7 +81,10 @@ for (let i = 0; i < runs; i++) {
     }),
   );
   child.removeAllListeners('exit');
+  // The next run must not find this one still holding the application id.
+  const ended = new Promise((res) => child.once('exit', res));
   child.kill();
+  await ended;
 }
 for (const c of children) c.kill();
 

@@ -15,6 +15,9 @@ packages=(
   webkit2gtk-driver chromium chromium-driver
   # running without a display: a virtual X server, a window manager (full screen), input and screenshots
   xvfb xauth x11-utils openbox xdotool imagemagick dbus-x11 fonts-dejavu-core
+  # the desktop application: a private session bus, the validators, the package and its checks,
+  # and the README's Selenium example
+  dbus-daemon desktop-file-utils appstream dpkg-dev lintian man-db python3-selenium
 )
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 

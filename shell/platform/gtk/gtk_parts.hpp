@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/instance.hpp"
 #include "pagestore/page_source.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 
@@ -29,5 +30,12 @@ void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::
 // `context` is the calling page's, for the reply value.
 void openUrl(GtkWindow* parent, JSCContext* context, const std::string& url, ReplyPtr reply);
 void revealItem(GtkWindow* parent, JSCContext* context, const std::string& path, ReplyPtr reply);
+
+// The GApplication flags for `mode`: unique on the session bus, or not.
+GApplicationFlags applicationFlags(InstanceMode mode);
+
+// A later launch activated the running program: shows and raises its window.
+// Returns false when no window is open yet.
+bool presentOpenWindow(GtkApplication* app);
 
 }  // namespace quor::shell::gtk

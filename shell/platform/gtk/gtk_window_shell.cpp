@@ -19,12 +19,15 @@ class GtkWindowShell final : public WindowShell {
   int run(const WindowRecord& window, const Options& options) override {
     window_ = window;
     options_ = options;
+    // The window's class is the program's name however the file is called, so the
+    // desktop entry's StartupWMClass finds it.
+    g_set_prgname(std::string(kIdentity.productName).c_str());
     if (!gtk_init_check()) throw ShellError("cannot open display");
     g_set_application_name(std::string(kIdentity.productName).c_str());
 
     const std::string id(kIdentity.identifier);
-    // Non-unique: every start opens its own window (tests run several at once).
-    const GObjectPtr<GtkApplication> app(gtk_application_new(id.c_str(), G_APPLICATION_NON_UNIQUE));
+    const GObjectPtr<GtkApplication> app(
+        gtk_application_new(id.c_str(), applicationFlags(instanceModeFor(options))));
     g_signal_connect(app.get(), "activate", G_CALLBACK(onActivate), this);
     char programName[] = "quor";
     char* argv[] = {programName, nullptr};
@@ -35,6 +38,7 @@ class GtkWindowShell final : public WindowShell {
 
  private:
   static void onActivate(GApplication* app, gpointer self) {
+    if (presentOpenWindow(GTK_APPLICATION(app))) return;
     auto& shell = *static_cast<GtkWindowShell*>(self);
     try {
       shell.openWindow(GTK_APPLICATION(app));
@@ -62,10 +66,9 @@ class GtkWindowShell final : public WindowShell {
     gtk_widget_set_name(window, std::string(window_.label).c_str());
 
     context_.reset(webkit_web_context_new());
-    // Automation runs get a throwaway network session, as WebKit's MiniBrowser does.
-    network_ = options_.automation
-                   ? GObjectPtr<WebKitNetworkSession>(webkit_network_session_new_ephemeral())
-                   : retain(webkit_network_session_get_default());
+    // Cookies, caches and storage stay in memory in every mode: the program
+    // writes no web data into the user's home.
+    network_.reset(webkit_network_session_new_ephemeral());
     registerAppScheme(context_.get(), pages_);
     if (options_.automation) {
       webkit_web_context_set_automation_allowed(context_.get(), TRUE);
