@@ -30,4 +30,7 @@ void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::
 void openUrl(GtkWindow* parent, JSCContext* context, const std::string& url, ReplyPtr reply);
 void revealItem(GtkWindow* parent, JSCContext* context, const std::string& path, ReplyPtr reply);
 
+// F5 reloads `view` when the page has not cancelled the key; `view` lives in `window`.
+void bindReloadKey(GtkWidget* window, WebKitWebView* view);
+
 }  // namespace quor::shell::gtk
