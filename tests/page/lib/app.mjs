@@ -52,7 +52,7 @@ Promise.resolve().then(() => (${fn}).apply(null, args)).then(
 function countInputEvents(type) {
   if (!window.__quorInputCounts) {
     const counts = (window.__quorInputCounts = {});
-    for (const t of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'keyup']) {
+    for (const t of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'keyup', 'wheel']) {
       counts[t] = 0;
       window.addEventListener(t, () => counts[t]++, { capture: true });
     }
@@ -66,6 +66,8 @@ const X_KEYS = {
   '\uE009': 'Control_L', '\uE00A': 'Alt_L', '\uE00C': 'Escape', '\uE00D': 'space', '\uE00E': 'Prior',
   '\uE00F': 'Next', '\uE010': 'End', '\uE011': 'Home', '\uE012': 'Left', '\uE013': 'Up', '\uE014': 'Right',
   '\uE015': 'Down', '\uE017': 'Delete', '\uE031': 'F1', '\uE035': 'F5', '\uE03D': 'Super_L',
+  '\uE01A': 'KP_0', '\uE01B': 'KP_1', '\uE01C': 'KP_2', '\uE01D': 'KP_3', '\uE01E': 'KP_4', '\uE01F': 'KP_5',
+  '\uE020': 'KP_6', '\uE021': 'KP_7', '\uE022': 'KP_8', '\uE023': 'KP_9', '\uE025': 'KP_Add', '\uE027': 'KP_Subtract',
   ' ': 'space', '+': 'plus', '-': 'minus', '=': 'equal', '<': 'less', '>': 'greater', ',': 'comma', '.': 'period',
 };
 
@@ -214,6 +216,54 @@ class App {
   async drag(from, to) {
     const move = (p, duration) => ({ type: 'pointerMove', duration, origin: 'viewport', x: Math.round(p.x), y: Math.round(p.y) });
     await this.pointer([move(from, 0), { type: 'pointerDown', button: 0 }, move(to, 50), { type: 'pointerUp', button: 0 }]);
+  }
+
+  /**
+   * Performs W3C key action steps in one sequence: { type: 'keyDown' | 'keyUp', value }
+   * (WebDriver key values) and { type: 'pause', duration } (ms). In the real program
+   * they are real X key presses and releases from one xdotool run, so the page sees
+   * the browser's real events, modifiers held exactly as long as the steps hold them.
+   */
+  async keyActions(steps) {
+    if (this.engine !== 'webkit') {
+      await this.session.performActions([{ type: 'key', id: 'keyboard', actions: steps }]);
+      return;
+    }
+    const args = steps.flatMap((step) => {
+      if (step.type === 'pause') return ['sleep', String((step.duration ?? 0) / 1000)];
+      return [step.type === 'keyDown' ? 'keydown' : 'keyup', xKeyName(step.value)];
+    });
+    const releases = steps.filter((step) => step.type === 'keyUp').length;
+    await this.realInput(args, 'keyup', releases);
+  }
+
+  /** Holds `modifiers` (WebDriver key values such as "\uE009" Control) while each key is pressed and released. */
+  async chord(modifiers, ...values) {
+    const held = [...modifiers];
+    const keys = values.flatMap((v) => [...v]);
+    await this.keyActions([
+      ...held.map((value) => ({ type: 'keyDown', value })),
+      ...keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]),
+      ...held.reverse().map((value) => ({ type: 'keyUp', value })),
+    ]);
+  }
+
+  /**
+   * Turns the wheel by whole notches (positive: towards the user, the page goes
+   * down) with the pointer at (x, y): WebDriver scroll actions of 100 a notch on
+   * Chromium, real wheel buttons (X buttons 5 and 4) in the program.
+   */
+  async wheel(x, y, notches) {
+    const [px, py] = [Math.round(x), Math.round(y)];
+    const count = Math.abs(notches);
+    if (this.engine !== 'webkit') {
+      const scroll = { type: 'scroll', x: px, y: py, deltaX: 0, deltaY: Math.sign(notches) * 100, origin: 'viewport', duration: 0 };
+      await this.session.performActions([{ type: 'wheel', id: 'wheel', actions: Array(count).fill(scroll) }]);
+      return;
+    }
+    await this.moveTo(px, py);
+    const button = notches > 0 ? '5' : '4';
+    for (let i = 0; i < count; i += 1) await this.realInput(['click', button], 'wheel');
   }
 
   /** Presses and releases each key in turn (WebDriver key values, e.g. "a" or "\uE003"). */
