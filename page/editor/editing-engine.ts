@@ -34,11 +34,11 @@ function currentElement(): Element | null {
   return element && line && line.contains(element) ? element : null;
 }
 
-/** The selection's focus node when it is text of the current line: the only node the edits change. */
-function focusText(): Text | null {
+/** The selection's focus node when it lies in the current line: the edits change nothing elsewhere. */
+function focusInLine(): Node | null {
   const node = window.getSelection()?.focusNode;
   const line = currentLine();
-  return node instanceof Text && line && line.contains(node) ? node : null;
+  return node && line && line.contains(node) ? node : null;
 }
 
 function takeFocus(element: Element): void {
@@ -51,10 +51,14 @@ function setColour(element: Element, colour: string): void {
   }
 }
 
-/** Inserts `text` at the caret in the selection's focus node; the caret ends at the node's start. */
+/**
+ * Inserts `text` at the caret in the selection's focus node; the caret ends at
+ * the node's start. A caret between elements (the focus node is an element) has
+ * no text to insert into: nothing is inserted, rather than flattening the element.
+ */
 export function insertAtCaret(text: string): void {
-  const focus = focusText();
-  if (!focus) return;
+  const focus = focusInLine();
+  if (!(focus instanceof Text)) return;
   const r = measureCaretOffset(focus);
   focus.data = focus.data.slice(0, r) + text + focus.data.slice(r);
   cursorState().LastCharOffset += 1;
@@ -131,14 +135,18 @@ function enterSpace(line: HTMLElement | null): void {
   moveCaret(1);
 }
 
-/** Removes the character before (`before`) or at the caret from the focus node's text. */
+/**
+ * Removes the character before (`before`) or at the caret from the focus node's
+ * text. At the node's start Backspace removes nothing and the caret still moves
+ * left; a caret between elements (an element focus node) removes nothing either.
+ */
 function deleteCharacter(line: HTMLElement | null, before: boolean): void {
-  const focus = focusText();
+  const focus = focusInLine();
   if (!line || !focus) return;
-  const r = measureCaretOffset(focus);
-  const from = before ? r - 1 : r;
-  // At the node's start Backspace removes nothing, and the caret still moves left.
-  if (from >= 0 && from < focus.length) focus.deleteData(from, 1);
+  if (focus instanceof Text) {
+    const at = measureCaretOffset(focus) - (before ? 1 : 0);
+    if (at >= 0 && at < focus.length) focus.deleteData(at, 1);
+  }
   const cursor = cursorState();
   cursor.LastCharOffset = line.innerText.length;
   if (before) {

@@ -172,9 +172,14 @@ class App {
   async realInput(xdotoolArgs, eventType, count = 1) {
     const before = await this.eval(countInputEvents, eventType);
     execFileSync('xdotool', xdotoolArgs, { env: process.env });
+    await this.waitForInput(eventType, before + count, `after xdotool ${xdotoolArgs.join(' ')}`);
+  }
+
+  /** Waits until the page has seen `total` events of `eventType` since the harness started counting. */
+  async waitForInput(eventType, total, context = '') {
     const deadline = Date.now() + 5000;
-    while ((await this.eval(countInputEvents, eventType)) < before + count) {
-      if (Date.now() > deadline) throw new Error(`the page saw no ${eventType} after xdotool ${xdotoolArgs.join(' ')}`);
+    while ((await this.eval(countInputEvents, eventType)) < total) {
+      if (Date.now() > deadline) throw new Error(`the page saw no ${eventType} ${context}`.trim());
       await new Promise((r) => setTimeout(r, 10));
     }
   }
@@ -251,19 +256,22 @@ class App {
   /**
    * Turns the wheel by whole notches (positive: towards the user, the page goes
    * down) with the pointer at (x, y): WebDriver scroll actions of 100 a notch on
-   * Chromium, real wheel buttons (X buttons 5 and 4) in the program.
+   * Chromium, real wheel buttons (X buttons 5 and 4) in the program. Each notch
+   * waits until the page has seen it, so that no two notches merge into one event.
    */
   async wheel(x, y, notches) {
     const [px, py] = [Math.round(x), Math.round(y)];
-    const count = Math.abs(notches);
-    if (this.engine !== 'webkit') {
+    if (this.engine === 'webkit') await this.moveTo(px, py);
+    for (let i = 0; i < Math.abs(notches); i += 1) {
+      if (this.engine === 'webkit') {
+        await this.realInput(['click', notches > 0 ? '5' : '4'], 'wheel');
+        continue;
+      }
+      const before = await this.eval(countInputEvents, 'wheel');
       const scroll = { type: 'scroll', x: px, y: py, deltaX: 0, deltaY: Math.sign(notches) * 100, origin: 'viewport', duration: 0 };
-      await this.session.performActions([{ type: 'wheel', id: 'wheel', actions: Array(count).fill(scroll) }]);
-      return;
+      await this.session.performActions([{ type: 'wheel', id: 'wheel', actions: [scroll] }]);
+      await this.waitForInput('wheel', before + 1);
     }
-    await this.moveTo(px, py);
-    const button = notches > 0 ? '5' : '4';
-    for (let i = 0; i < count; i += 1) await this.realInput(['click', button], 'wheel');
   }
 
   /** Presses and releases each key in turn (WebDriver key values, e.g. "a" or "\uE003"). */
