@@ -52,15 +52,20 @@ function setColour(element: Element, colour: string): void {
 }
 
 /**
- * Inserts `text` at the caret in the selection's focus node; the caret ends at
- * the node's start. A caret between elements (the focus node is an element) has
- * no text to insert into: nothing is inserted, rather than flattening the element.
+ * Inserts `text` at the caret in the selection's focus node and leaves the caret
+ * right after it, where the dispatcher's moveCaret(1) also puts it. (Left at the
+ * node's start, a caret whose CaretOffset had run past the end of the text, as a
+ * space at the end of a line makes it, would stay there, and the next letters
+ * would be typed backwards at the node's start.) A caret between elements (the
+ * focus node is an element) has no text to insert into: nothing is inserted,
+ * rather than flattening the element.
  */
 export function insertAtCaret(text: string): void {
   const focus = focusInLine();
   if (!(focus instanceof Text)) return;
   const r = measureCaretOffset(focus);
   focus.data = focus.data.slice(0, r) + text + focus.data.slice(r);
+  window.getSelection()?.collapse(focus, r + text.length);
   cursorState().LastCharOffset += 1;
   refitTokenPadding();
 }

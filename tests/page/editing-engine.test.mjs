@@ -5,6 +5,7 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { tapModifiers } from './lib/taps.mjs';
 
 const SHIFT = '\uE008';
 const CONTROL = '\uE009';
@@ -82,16 +83,10 @@ describe('editing engine', () => {
       await app.keys(value);
     }
   };
-  const tapTwice = (value) =>
-    app.keyActions([
-      { type: 'pause', duration: 300 },
-      { type: 'keyDown', value },
-      { type: 'keyUp', value },
-      { type: 'pause', duration: 40 },
-      { type: 'keyDown', value },
-      { type: 'keyUp', value },
-      { type: 'pause', duration: 300 },
-    ]);
+  const tapTwice = async (value) => {
+    await tapModifiers(app, [value, 40, value]);
+    await app.keyActions([{ type: 'pause', duration: 300 }]);
+  };
   const baseTop = () => app.eval(() => window.quorPage.LineView.Base.style.top);
 
   before(async () => {
@@ -135,6 +130,12 @@ describe('editing engine', () => {
     assert.equal(await app.eval(text, '#T5 e-n'), 'MyxzArray');
     const s = await app.eval(state);
     assert.deepEqual([s.CaretOffset, s.caret, s.LastCharOffset], [4, 4, 9]);
+  });
+
+  it('keeps typed letters in order after a space has run the caret past the end of the text', async () => {
+    await clickCaret('#T5 e-n', 7);
+    await app.keys(' ', 'x', 'y');
+    assert.equal(await app.eval(text, '#T5 e-n'), 'MyArrayxy');
   });
 
   it('types capitals under Shift and under the caps lock of a Shift double tap', async () => {

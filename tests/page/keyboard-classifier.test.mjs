@@ -5,9 +5,11 @@ import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { engine, openApp } from './lib/app.mjs';
+import { tapModifiers } from './lib/taps.mjs';
 
 const SHIFT = '\uE008';
 const CONTROL = '\uE009';
+const ALT = '\uE00A';
 
 /** Logs, per keydown, its code, whether its default was cancelled and what KEYBOARD said. */
 function record() {
@@ -126,32 +128,22 @@ describe('keyboard classifier', () => {
   });
 
   it('reports single, double and triple taps, and starts a new series with another modifier', async () => {
-    const tap = (value) => [
-      { type: 'keyDown', value },
-      { type: 'keyUp', value },
-    ];
-    const pause = (duration) => ({ type: 'pause', duration });
-    // The page times taps by the events' own time stamps, so a busy page does not
-    // stretch them; only the input itself must come in time.
     const runs = [
-      [[...tap(CONTROL), pause(40), ...tap(CONTROL), pause(40), ...tap(CONTROL), pause(40), ...tap(CONTROL)], ['tF', 'tF2', 'tF3', 'tF']],
-      [[...tap(SHIFT), pause(400), ...tap(SHIFT)], ['sF', 'sF']],
-      [[...tap(SHIFT), pause(190), ...tap(SHIFT)], ['sF', 'sF3']],
-      [[...tap(CONTROL), pause(40), ...tap(SHIFT)], ['tF', 'sF']],
-      [[...tap('\uE00A'), pause(40), ...tap('\uE00A')], ['F', 'F2']],
+      [[CONTROL, 40, CONTROL, 40, CONTROL, 40, CONTROL], ['tF', 'tF2', 'tF3', 'tF']],
+      [[SHIFT, 400, SHIFT], ['sF', 'sF']],
+      [[SHIFT, 190, SHIFT], ['sF', 'sF3']],
+      [[CONTROL, 40, SHIFT], ['tF', 'sF']],
+      [[ALT, 40, ALT], ['F', 'F2']],
     ];
-    for (const [steps, expected] of runs) {
-      await app.keyActions([pause(300)]);
-      await app.eval(() => (window.__log.taps = []));
-      await app.keyActions(steps);
-      const taps = await app.eval(() => window.__log.taps);
-      // Each press is followed by its release, which reports an empty value.
-      assert.deepEqual(taps, expected.flatMap((t) => [t, '']), expected.join(' '));
+    for (const [sequence, expected] of runs) {
+      assert.deepEqual(await tapModifiers(app, sequence), expected, sequence.join(' '));
     }
   });
 
   it('reports a held Shift once; its auto-repeats report nothing and its release opens no tap window', async () => {
-    const taps = await app.eval(() => {
+    const taps = await app.eval(async () => {
+      // The page's start counts as the last release: begin once it is out of the tap windows.
+      await new Promise((r) => setTimeout(r, Math.max(0, 300 - performance.now())));
       const shift = (type, repeat) =>
         document.activeElement.dispatchEvent(
           new KeyboardEvent(type, { key: 'Shift', code: 'ShiftLeft', shiftKey: type === 'keydown', repeat, bubbles: true, cancelable: true }),

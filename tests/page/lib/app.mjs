@@ -291,6 +291,15 @@ class App {
     return png;
   }
 
+  /** A screenshot of the first element that matches `selector`, as PNG bytes (also written to `path`). */
+  async screenshotOf(selector, path) {
+    const found = await this.session.command('POST', '/element', { using: 'css selector', value: selector });
+    const id = found['element-6066-11e4-a52e-4f735466cecf'];
+    const png = Buffer.from(await this.session.command('GET', `/element/${id}/screenshot`), 'base64');
+    if (path) writeFileSync(path, png);
+    return png;
+  }
+
   async close() {
     try {
       await this.session.delete();
