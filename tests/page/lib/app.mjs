@@ -230,6 +230,7 @@ class App {
    * the browser's real events, modifiers held exactly as long as the steps hold them.
    */
   async keyActions(steps) {
+    if (steps.length === 0) return;
     if (this.engine !== 'webkit') {
       await this.session.performActions([{ type: 'key', id: 'keyboard', actions: steps }]);
       return;
