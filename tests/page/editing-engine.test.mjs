@@ -316,6 +316,23 @@ describe('editing engine', () => {
     );
   });
 
+  it('refits the padding of a token with a script pair when its text changes', async () => {
+    await app.eval(() =>
+      window.quorPage.LineView.loadLines([...Array(4).fill('<x-></x->'), '<x-></x-><t- b=FB><e-n>ab</e-n><e-n>c</e-n></t->']),
+    );
+    await clickCaret('#T4 e-n', 1);
+    await app.keys('w', 'w', 'w');
+    const padding = await app.eval(() => {
+      const group = document.querySelector('#T4 t-');
+      const [w0, w1] = [...group.children].map((c) => c.getBoundingClientRect().width);
+      const probe = document.createElement('div');
+      probe.style.paddingLeft = `calc(${Math.max(w0, w1) / 16}em)`;
+      return { text: group.firstElementChild.textContent, actual: group.style.paddingLeft, expected: probe.style.paddingLeft };
+    });
+    assert.equal(padding.text, 'awwwb');
+    assert.equal(padding.actual, padding.expected);
+  });
+
   it('keeps a split keyword tail single when a character is appended to its line', async () => {
     await app.eval(() => {
       const mi = (detail) => document.dispatchEvent(new CustomEvent('MI', { detail }));
