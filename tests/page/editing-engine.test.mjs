@@ -316,6 +316,18 @@ describe('editing engine', () => {
     );
   });
 
+  it('ends a word move that would jump back among text segments, instead of walking in circles', async () => {
+    await app.eval(() =>
+      window.quorPage.LineView.loadLines([...Array(4).fill('<x-></x->'), '<x-></x-><t-><e-n>ab</e-n><s->x</s-><s->y</s-></t->']),
+    );
+    await clickCaret('#T4 e-n', 1);
+    await app.keyActions([{ type: 'pause', duration: 300 }]);
+    await app.chord([CONTROL], RIGHT);
+    const s = await app.eval(state);
+    assert.deepEqual([s.Element, s.CaretOffset, s.caret], ['E-N', 1, 1]);
+    assert.deepEqual(await app.eval(() => window.__errors), []);
+  });
+
   it('refits the padding of a token with a script pair when its text changes', async () => {
     await app.eval(() =>
       window.quorPage.LineView.loadLines([...Array(4).fill('<x-></x->'), '<x-></x-><t- b=FB><e-n>ab</e-n><e-n>c</e-n></t->']),
