@@ -10,7 +10,7 @@ import { elementLanguageIndex, listenForElementLanguage } from './notation/langu
 import { defineNotationElements, TokenGroupElement } from './notation/registry';
 import { buildNotePopup } from './notation/note-popup';
 import { createCorpus, loadChapter } from './notation/chapters';
-import { installKeyboardClassifier } from './editor/keyboard-classifier';
+import { installKeyboardClassifier, modifierTapState } from './editor/keyboard-classifier';
 import { createOperationState, operationState } from './editor/operation-state';
 import { listenDispatchOperation, listenWheelAndKeyboard } from './editor/editing-engine';
 import { createLineView, lineView } from './editor/line-view';
@@ -99,6 +99,7 @@ console.log(String(TokenGroupElement) + '0000000');
 exposeForInspection('GlobalSettings', globalSettings);
 exposeForInspection('CursorState', cursorState);
 exposeForInspection('OperationState', operationState);
+exposeForInspection('ModifierTapState', modifierTapState);
 exposeForInspection('LineView', lineView);
 exposeForInspection('ElementLanguageIndex', elementLanguageIndex);
 exposeForInspection('LocaleTables', localeTables);

@@ -1,4 +1,276 @@
-// The editing engine: KEYBOARD and WE become pending operations, STIX performs them.
-// Placeholders until the engine is built: they register nothing yet.
-export function listenWheelAndKeyboard(): void {}
-export function listenDispatchOperation(): void {}
+// The editing engine. KEYBOARD and WE become the pending operation in
+// OperationState, then STIX performs it on the current line and CursorState.
+//
+// The current line is always the live row of LineNo: CursorState.Element may
+// name an element that a chapter load or a language redraw has since replaced,
+// and such an element is treated as unset, never changed.
+import { listen, raise, type KeyboardDetail, type WheelDetail } from '../bus';
+import { changeMasterFontSize } from '../master-font-size';
+import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { captureCaretOffset, measureCaretOffset, moveCaret, placeCaret } from './caret';
+import { cursorState } from './cursor-state';
+import { applyKeyboard, applyWheel } from './key-to-operation';
+import { escapeMarkupText, removeKeywordTail } from './line-markup';
+import { lineView } from './line-view';
+import { operationState, type OperationStateRecord } from './operation-state';
+import { pageDownTop, pageUpTop, wheelScrollTop } from './scroll-steps';
+import { walkWordLeft, walkWordRight } from './word-walk';
+
+/** The colour of the current element while Control is held after a tap. */
+const WORD_MODE_COLOUR = '#00ffff';
+const TEXT_LITERAL = 'L-T';
+/** An em of the script pair's padding, in pixels. */
+const PIXELS_PER_EM = 16;
+
+/** The text cell of row LineNo, or null when no such row is loaded. */
+function currentLine(): HTMLElement | null {
+  return lineView().Line[cursorState().LineNo]?.TextDIV ?? null;
+}
+
+/** CursorState.Element when it stands in the current line; a replaced element counts as unset. */
+function currentElement(): Element | null {
+  const element = cursorState().Element;
+  const line = currentLine();
+  return element && line && line.contains(element) ? element : null;
+}
+
+/** The selection's focus node when it lies in the current line: the edits change nothing elsewhere. */
+function focusInLine(): Node | null {
+  const node = window.getSelection()?.focusNode;
+  const line = currentLine();
+  return node && line && line.contains(node) ? node : null;
+}
+
+function takeFocus(element: Element): void {
+  if (element instanceof HTMLElement) element.focus({ preventScroll: true });
+}
+
+function setColour(element: Element, colour: string): void {
+  if (element instanceof HTMLElement || element instanceof SVGElement || element instanceof MathMLElement) {
+    element.style.color = colour;
+  }
+}
+
+/**
+ * Inserts `text` at the caret in the selection's focus node and leaves the caret
+ * right after it, where the dispatcher's moveCaret(1) also puts it. (Left at the
+ * node's start, a caret whose CaretOffset had run past the end of the text, as a
+ * space at the end of a line makes it, would stay there, and the next letters
+ * would be typed backwards at the node's start.) A caret between elements (the
+ * focus node is an element) has no text to insert into: nothing is inserted,
+ * rather than flattening the element.
+ */
+export function insertAtCaret(text: string): void {
+  const focus = focusInLine();
+  if (!(focus instanceof Text)) return;
+  const r = measureCaretOffset(focus);
+  focus.data = focus.data.slice(0, r) + text + focus.data.slice(r);
+  window.getSelection()?.collapse(focus, r + text.length);
+  cursorState().LastCharOffset += 1;
+  refitTokenPadding();
+}
+
+/** Recomputes the padding a token group with a script pair reserves for the wider script. */
+export function refitTokenPadding(): void {
+  const group = currentElement()?.parentElement;
+  const side = group?.getAttribute('b');
+  if (!group || (side !== 'FB' && side !== 'BB')) return;
+  const [first, second] = group.children;
+  if (!first || !second) return;
+  const widest = Math.max(first.getBoundingClientRect().width, second.getBoundingClientRect().width);
+  const padding = `calc(${widest / PIXELS_PER_EM}em)`;
+  if (side === 'FB') group.style.paddingLeft = padding;
+  else group.style.paddingRight = padding;
+}
+
+/** Makes row `index` current, keeping the caret offset where the new line allows. */
+export function gotoLine(index: number): void {
+  const cell = lineView().Line[index]?.TextDIV;
+  if (!cell) return;
+  const cursor = cursorState();
+  cursor.LineNo = index;
+  cell.focus({ preventScroll: true });
+  placeCaret(cursor.CaretOffset, false);
+  cursor.Element = cell;
+  cursor.LastCharOffset = cell.innerText.length;
+  cursor.CaretOffset = captureCaretOffset(cell);
+  refreshQuorette(cursor.LineNo);
+}
+
+/** Appends typed text to the end of a line's markup, as text. */
+function appendToLine(line: HTMLElement, text: string): void {
+  removeKeywordTail(line);
+  line.innerHTML = line.innerHTML + escapeMarkupText(text);
+}
+
+function setBaseTop(top: number): void {
+  lineView().Base.style.top = `${top}%`;
+}
+
+function baseTop(): number {
+  return parseFloat(lineView().Base.style.top);
+}
+
+/** What a performed operation asks for afterwards: the monitor refresh, or nothing at all. */
+type Outcome = 'refresh' | 'silent';
+
+function enterSymbol(operation: OperationStateRecord, line: HTMLElement | null): Outcome {
+  if (!line) return 'refresh';
+  // An empty line is a marker and a seed: nothing is typed there.
+  if (line.children[1]?.tagName === 'DIV') return 'silent';
+  const cursor = cursorState();
+  if (line.innerHTML === '') {
+    // nothing to type into
+  } else if (cursor.CaretOffset === cursor.LastCharOffset) {
+    cursor.LastCharOffset += 1;
+    appendToLine(line, operation.Operator);
+    cursor.Taxeme += operation.Operator;
+  } else {
+    insertAtCaret(operation.Operator);
+  }
+  moveCaret(1);
+  return 'refresh';
+}
+
+function enterSpace(line: HTMLElement | null): void {
+  if (!line) return;
+  // A blank is text only inside a text literal; elsewhere the space only moves the caret.
+  if (currentElement()?.tagName === TEXT_LITERAL) insertAtCaret(' ');
+  cursorState().Taxeme = '';
+  moveCaret(1);
+}
+
+/**
+ * Removes the character before (`before`) or at the caret from the focus node's
+ * text. At the node's start Backspace removes nothing and the caret still moves
+ * left; a caret between elements (an element focus node) removes nothing either.
+ */
+function deleteCharacter(line: HTMLElement | null, before: boolean): void {
+  const focus = focusInLine();
+  if (!line || !focus) return;
+  if (focus instanceof Text) {
+    const at = measureCaretOffset(focus) - (before ? 1 : 0);
+    if (at >= 0 && at < focus.length) focus.deleteData(at, 1);
+  }
+  const cursor = cursorState();
+  cursor.LastCharOffset = line.innerText.length;
+  if (before) {
+    moveCaret(-1);
+    placeCaret(cursor.CaretOffset, false);
+  } else {
+    moveCaret(0);
+  }
+  refitTokenPadding();
+}
+
+function moveWordLeft(line: HTMLElement | null): Outcome {
+  const element = currentElement();
+  if (!line || !element) return 'refresh';
+  if (captureCaretOffset(line) < 2) return 'silent';
+  const target = walkWordLeft(element, line);
+  if (!target) return 'refresh';
+  cursorState().Element = target;
+  takeFocus(target);
+  // One character after the target's start.
+  moveCaret(-(captureCaretOffset(target) - 1));
+  return 'refresh';
+}
+
+function moveWordRight(line: HTMLElement | null): Outcome {
+  const element = currentElement();
+  if (!line || !element) return 'refresh';
+  const cursor = cursorState();
+  const rest = element.innerHTML.length - captureCaretOffset(element);
+  if (rest + captureCaretOffset(line) === cursor.LastCharOffset) return 'silent';
+  const segmentExit = window.getSelection()?.focusNode?.parentElement?.nextElementSibling ?? null;
+  const walk = walkWordRight(element, line, rest, segmentExit);
+  if (!walk) return 'refresh';
+  cursor.Element = walk.target;
+  takeFocus(walk.target);
+  moveCaret(captureCaretOffset(walk.target) + walk.extra + 1);
+  return 'refresh';
+}
+
+function perform(operation: OperationStateRecord): Outcome {
+  const cursor = cursorState();
+  const line = currentLine();
+  switch (operation.Operation) {
+    case 'symbolentry':
+      if (operation.OperatorCategory !== 'space') return enterSymbol(operation, line);
+      enterSpace(line);
+      break;
+    case 'charbackdeleting':
+      deleteCharacter(line, true);
+      break;
+    case 'chardeleting':
+      deleteCharacter(line, false);
+      break;
+    case 'chararrowleft':
+      if (line && cursor.CaretOffset > 0) moveCaret(-1);
+      break;
+    case 'chararrowright':
+      if (line && cursor.CaretOffset < cursor.LastCharOffset) moveCaret(1);
+      break;
+    case 'textarrowup':
+      if (cursor.LineNo > 0) gotoLine(cursor.LineNo - 1);
+      break;
+    case 'textarrowdown':
+      if (cursor.LineNo < cursor.nthLine - 1) gotoLine(cursor.LineNo + 1);
+      break;
+    case 'wheelscroll': {
+      const top = wheelScrollTop(baseTop(), Number(operation.AnyValue));
+      if (top !== null) setBaseTop(top);
+      break;
+    }
+    case 'pageup':
+      setBaseTop(pageUpTop(baseTop()));
+      break;
+    case 'pagedown':
+      setBaseTop(pageDownTop(baseTop()));
+      break;
+    case 'wordarrowleft':
+      return moveWordLeft(line);
+    case 'wordarrowright':
+      return moveWordRight(line);
+    case 'changefontsizes':
+      changeMasterFontSize(operation.Operator === '-' ? '-' : '+');
+      break;
+    // ".repositioning" and ".directselection" are states of a click: nothing to perform.
+  }
+  return 'refresh';
+}
+
+/** The STIX listener: performs the pending operation, then the monitor shows the new state. */
+export function dispatchOperation(): void {
+  const operation = operationState();
+  const element = currentElement();
+  if (operation.Operand === 'word' && element) setColour(element, WORD_MODE_COLOUR);
+  if (operation.OperatorCategory === '') {
+    refreshSTIX();
+    return;
+  }
+  if (perform(operation) === 'refresh') refreshSTIX();
+}
+
+/** The KEYBOARD listener. */
+export function mapKeyboardToOperation(detail: KeyboardDetail): void {
+  applyKeyboard(operationState(), detail);
+  raise('STIX', { Dummy: '' });
+}
+
+/** The WE listener. */
+export function mapWheelToOperation(detail: WheelDetail): void {
+  applyWheel(operationState(), detail.Arg1);
+  raise('STIX', { Dummy: '' });
+}
+
+/** The WE listener, then the KEYBOARD listener. */
+export function listenWheelAndKeyboard(): void {
+  listen('WE', mapWheelToOperation);
+  listen('KEYBOARD', mapKeyboardToOperation);
+}
+
+/** The STIX listener. */
+export function listenDispatchOperation(): void {
+  listen('STIX', dispatchOperation);
+}

@@ -1,3 +1,62 @@
-// The keyboard classifier: keydown/keyup become KEYBOARD events, the wheel WE events.
-// Placeholder until the classifier is built: registers nothing yet.
-export function installKeyboardClassifier(): void {}
+// The keyboard classifier: the page takes the keyboard from the browser. Every
+// key press but F5 has its default cancelled and is announced as KEYBOARD;
+// modifiers are announced as taps. The wheel over the lines is announced as WE.
+import { raise } from '../bus';
+import { ReleasedModifiers, ReloadKey } from './key-classes';
+import { classifyKey } from './key-classification';
+import { detectTap, newModifierTapState, releaseTap, type ModifierTapState } from './modifier-tap';
+import { wheelNotchDelta } from './wheel-notch';
+
+let tapState: ModifierTapState | undefined;
+
+/** ModifierTapState: one record shared by all modifier keys. */
+export function modifierTapState(): ModifierTapState {
+  if (!tapState) throw new Error('ModifierTapState is read before the start-up created it');
+  return tapState;
+}
+
+/** Wall-clock milliseconds of the moment the event happened, not of when the page got to it. */
+function eventTime(event: Event): number {
+  return performance.timeOrigin + event.timeStamp;
+}
+
+/** The tap value of a modifier press (letter `s`, key name `key`) at `now`, or "" when it is not reported. */
+export function detectModifierTap(s: string, key: string, now: number = Date.now()): string {
+  return detectTap(modifierTapState(), s, key, now);
+}
+
+export function classifyKeyDown(event: KeyboardEvent): void {
+  if (event.key === ReloadKey) return;
+  event.preventDefault();
+  const detail = classifyKey(event);
+  if (detail.Category === 'modifier') {
+    modifierTapState().DownCount += 1;
+    const tap = detectModifierTap(detail.Subcategory, event.key, eventTime(event));
+    if (tap === '') return;
+    detail.Value = tap;
+  }
+  raise('KEYBOARD', detail);
+}
+
+export function classifyKeyUp(event: KeyboardEvent): void {
+  if (!ReleasedModifiers.includes(event.key)) return;
+  releaseTap(modifierTapState(), eventTime(event));
+  raise('KEYBOARD', { Category: 'modifier', Subcategory: '', Value: '' });
+}
+
+/** WheelEvent's legacy notch count, which both engines still report. */
+interface LegacyWheelEvent extends WheelEvent {
+  readonly wheelDeltaY?: number;
+}
+
+/** The wheel handler of BASE: a notch is announced as 100 or -100; the wheel's own scrolling is left alone. */
+export function raiseWheelEvent(event: WheelEvent): void {
+  raise('WE', { Category: 'Wheel', Arg1: wheelNotchDelta(event.deltaY, (event as LegacyWheelEvent).wheelDeltaY) });
+}
+
+/** Creates ModifierTapState and registers the document's keydown and keyup listeners. */
+export function installKeyboardClassifier(): void {
+  tapState = newModifierTapState(performance.timeOrigin);
+  document.addEventListener('keydown', classifyKeyDown);
+  document.addEventListener('keyup', classifyKeyUp);
+}

@@ -4,6 +4,7 @@ import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
 import { globalSettings } from '../settings';
 import { styledElement as styled } from '../styled-element';
 import { cursorState } from './cursor-state';
+import { raiseWheelEvent } from './keyboard-classifier';
 import { LineRow, SHORT_LINE_HEIGHT } from './line-row';
 import { operationState } from './operation-state';
 
@@ -53,10 +54,11 @@ export class LineView {
     return cover;
   }
 
-  /** BASE holds every row; scrolling moves its top. */
+  /** BASE holds every row; scrolling moves its top. Its wheel turns are announced, not cancelled. */
   createBase(): HTMLDivElement {
     const base = styled('div', 'position:absolute; top:10%; left:-1.2%; width:98%; height:119.8%; overflow:hidden;');
     base.id = 'BASE';
+    base.addEventListener('wheel', raiseWheelEvent, { passive: true });
     document.body.append(base);
     return base;
   }

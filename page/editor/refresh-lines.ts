@@ -5,14 +5,14 @@ import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
 import { cursorState } from './cursor-state';
 import { highlightCurrentLineOnMouseover } from './highlight-bar';
 import { lineView } from './line-view';
+import { removeKeywordTail } from './line-markup';
 
 /** Re-parses a text cell from its own markup, so its elements attach afresh. */
 function redrawLine(index: number): void {
   const view = lineView();
   const cell = view.Line[index]?.TextDIV;
   if (!cell) return;
-  // The second half of a split keyword is written again by its keyword's redraw.
-  if (cell.lastElementChild?.hasAttribute('tail')) cell.lastElementChild.remove();
+  removeKeywordTail(cell);
   cell.innerHTML = cell.innerHTML;
   // Re-parsing keeps the seed's markup but not its click: give the line a live seed again.
   const seed = cell.querySelector(':scope > div');

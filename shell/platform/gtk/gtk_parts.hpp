@@ -38,4 +38,7 @@ GApplicationFlags applicationFlags(InstanceMode mode);
 // Returns false when no window is open yet.
 bool presentOpenWindow(GtkApplication* app);
 
+// F5 reloads `view` when the page has not cancelled the key; `view` lives in `window`.
+void bindReloadKey(GtkWidget* window, WebKitWebView* view);
+
 }  // namespace quor::shell::gtk

@@ -106,6 +106,7 @@ class GtkWindowShell final : public WindowShell {
     g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_window_destroy), window);
 
     gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view));
+    bindReloadKey(window, view);
     const std::string url = std::string(kAppOrigin) + "/" + std::string(window_.url);
     webkit_web_view_load_uri(view, url.c_str());
 

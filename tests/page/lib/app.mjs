@@ -56,7 +56,7 @@ Promise.resolve().then(() => (${fn}).apply(null, args)).then(
 function countInputEvents(type) {
   if (!window.__quorInputCounts) {
     const counts = (window.__quorInputCounts = {});
-    for (const t of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'keyup']) {
+    for (const t of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'keyup', 'wheel']) {
       counts[t] = 0;
       window.addEventListener(t, () => counts[t]++, { capture: true });
     }
@@ -70,6 +70,8 @@ const X_KEYS = {
   '\uE009': 'Control_L', '\uE00A': 'Alt_L', '\uE00C': 'Escape', '\uE00D': 'space', '\uE00E': 'Prior',
   '\uE00F': 'Next', '\uE010': 'End', '\uE011': 'Home', '\uE012': 'Left', '\uE013': 'Up', '\uE014': 'Right',
   '\uE015': 'Down', '\uE017': 'Delete', '\uE031': 'F1', '\uE035': 'F5', '\uE03D': 'Super_L',
+  '\uE01A': 'KP_0', '\uE01B': 'KP_1', '\uE01C': 'KP_2', '\uE01D': 'KP_3', '\uE01E': 'KP_4', '\uE01F': 'KP_5',
+  '\uE020': 'KP_6', '\uE021': 'KP_7', '\uE022': 'KP_8', '\uE023': 'KP_9', '\uE025': 'KP_Add', '\uE027': 'KP_Subtract',
   ' ': 'space', '+': 'plus', '-': 'minus', '=': 'equal', '<': 'less', '>': 'greater', ',': 'comma', '.': 'period',
 };
 
@@ -174,9 +176,14 @@ class App {
   async realInput(xdotoolArgs, eventType, count = 1) {
     const before = await this.eval(countInputEvents, eventType);
     execFileSync('xdotool', xdotoolArgs, { env: process.env });
+    await this.waitForInput(eventType, before + count, `after xdotool ${xdotoolArgs.join(' ')}`);
+  }
+
+  /** Waits until the page has seen `total` events of `eventType` since the harness started counting. */
+  async waitForInput(eventType, total, context = '') {
     const deadline = Date.now() + 5000;
-    while ((await this.eval(countInputEvents, eventType)) < before + count) {
-      if (Date.now() > deadline) throw new Error(`the page saw no ${eventType} after xdotool ${xdotoolArgs.join(' ')}`);
+    while ((await this.eval(countInputEvents, eventType)) < total) {
+      if (Date.now() > deadline) throw new Error(`the page saw no ${eventType} ${context}`.trim());
       await new Promise((r) => setTimeout(r, 10));
     }
   }
@@ -220,6 +227,58 @@ class App {
     await this.pointer([move(from, 0), { type: 'pointerDown', button: 0 }, move(to, 50), { type: 'pointerUp', button: 0 }]);
   }
 
+  /**
+   * Performs W3C key action steps in one sequence: { type: 'keyDown' | 'keyUp', value }
+   * (WebDriver key values) and { type: 'pause', duration } (ms). In the real program
+   * they are real X key presses and releases from one xdotool run, so the page sees
+   * the browser's real events, modifiers held exactly as long as the steps hold them.
+   */
+  async keyActions(steps) {
+    if (steps.length === 0) return;
+    if (this.engine !== 'webkit') {
+      await this.session.performActions([{ type: 'key', id: 'keyboard', actions: steps }]);
+      return;
+    }
+    const args = steps.flatMap((step) => {
+      if (step.type === 'pause') return ['sleep', String((step.duration ?? 0) / 1000)];
+      return [step.type === 'keyDown' ? 'keydown' : 'keyup', xKeyName(step.value)];
+    });
+    const releases = steps.filter((step) => step.type === 'keyUp').length;
+    await this.realInput(args, 'keyup', releases);
+  }
+
+  /** Holds `modifiers` (WebDriver key values such as "\uE009" Control) while each key is pressed and released. */
+  async chord(modifiers, ...values) {
+    const held = [...modifiers];
+    const keys = values.flatMap((v) => [...v]);
+    await this.keyActions([
+      ...held.map((value) => ({ type: 'keyDown', value })),
+      ...keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]),
+      ...held.reverse().map((value) => ({ type: 'keyUp', value })),
+    ]);
+  }
+
+  /**
+   * Turns the wheel by whole notches (positive: towards the user, the page goes
+   * down) with the pointer at (x, y): WebDriver scroll actions of 100 a notch on
+   * Chromium, real wheel buttons (X buttons 5 and 4) in the program. Each notch
+   * waits until the page has seen it, so that no two notches merge into one event.
+   */
+  async wheel(x, y, notches) {
+    const [px, py] = [Math.round(x), Math.round(y)];
+    if (this.engine === 'webkit') await this.moveTo(px, py);
+    for (let i = 0; i < Math.abs(notches); i += 1) {
+      if (this.engine === 'webkit') {
+        await this.realInput(['click', notches > 0 ? '5' : '4'], 'wheel');
+        continue;
+      }
+      const before = await this.eval(countInputEvents, 'wheel');
+      const scroll = { type: 'scroll', x: px, y: py, deltaX: 0, deltaY: Math.sign(notches) * 100, origin: 'viewport', duration: 0 };
+      await this.session.performActions([{ type: 'wheel', id: 'wheel', actions: [scroll] }]);
+      await this.waitForInput('wheel', before + 1);
+    }
+  }
+
   /** Presses and releases each key in turn (WebDriver key values, e.g. "a" or "\uE003"). */
   async keys(...values) {
     const keys = values.flatMap((v) => [...v]);
@@ -244,6 +303,15 @@ class App {
   screenCapture() {
     if (this.engine !== 'webkit') throw new Error('only the real program has an X screen of its own');
     return execFileSync('import', ['-window', 'root', 'PNG24:-'], { env: process.env, maxBuffer: 64 << 20 });
+  }
+
+  /** A screenshot of the first element that matches `selector`, as PNG bytes (also written to `path`). */
+  async screenshotOf(selector, path) {
+    const found = await this.session.command('POST', '/element', { using: 'css selector', value: selector });
+    const id = found['element-6066-11e4-a52e-4f735466cecf'];
+    const png = Buffer.from(await this.session.command('GET', `/element/${id}/screenshot`), 'base64');
+    if (path) writeFileSync(path, png);
+    return png;
   }
 
   async close() {

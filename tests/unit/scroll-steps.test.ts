@@ -1,0 +1,60 @@
+// BASE's top under the wheel and the page keys, in percent.
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { pageDownTop, pageUpTop, wheelScrollTop } from '../../page/editor/scroll-steps';
+import { wheelNotchDelta } from '../../page/editor/wheel-notch';
+
+/** The tops that repeated wheel turns of `delta` pass through, from `top`. */
+function wheel(top: number, delta: number, turns: number): number[] {
+  const tops: number[] = [];
+  for (let i = 0; i < turns; i += 1) {
+    top = wheelScrollTop(top, delta) ?? top;
+    tops.push(top);
+  }
+  return tops;
+}
+
+describe('wheelScrollTop', () => {
+  it('takes a first notch down from 8', () => assert.deepEqual(wheel(10, 100, 2), [6, 4]));
+  it('stops once the top has gone below -85', () => {
+    assert.deepEqual(wheelScrollTop(-85, 100), -87);
+    assert.equal(wheelScrollTop(-86, 100), null);
+    assert.equal(wheelScrollTop(-87, 100), null);
+    assert.equal(Math.min(...wheel(10, 100, 80)), -86);
+  });
+  it('goes up to 10 and stays there', () => assert.deepEqual(wheel(6, -100, 3), [8, 10, 10]));
+  it('scrolls up from any depth', () => assert.equal(wheelScrollTop(-200, -100), -198));
+  it('ignores every delta but 100 and -100', () => {
+    for (const delta of [50, -50, 105, 120, 200, 0]) assert.equal(wheelScrollTop(0, delta), null, `delta ${delta}`);
+  });
+});
+
+describe('page keys', () => {
+  it('page down has no lower bound', () => {
+    assert.equal(pageDownTop(10), -10);
+    assert.equal(pageDownTop(-10), -30);
+    assert.equal(pageDownTop(-500), -520);
+  });
+  it('page up returns to 10 from anywhere above -10', () => {
+    assert.equal(pageUpTop(-30), -10);
+    assert.equal(pageUpTop(-10), 10);
+    assert.equal(pageUpTop(4), 10);
+    assert.equal(pageUpTop(10), 10);
+  });
+});
+
+describe('wheelNotchDelta', () => {
+  const cases: ReadonlyArray<[string, number, number | undefined, number]> = [
+    ['a notch down in WebKitGTK', 105, -120, 100],
+    ['a notch up in WebKitGTK', -105, 120, -100],
+    ['a notch down at 100', 100, -120, 100],
+    ['two notches at once', 210, -240, 200],
+    ['a touchpad step', 50, -60, 50],
+    ['no legacy delta', 105, undefined, 105],
+    ['a legacy delta of the other sign', 100, 120, 100],
+    ['a horizontal turn', 0, 0, 0],
+  ];
+  for (const [name, deltaY, wheelDeltaY, expected] of cases) {
+    it(name, () => assert.equal(wheelNotchDelta(deltaY, wheelDeltaY), expected));
+  }
+});
