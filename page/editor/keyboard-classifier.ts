@@ -1,6 +1,9 @@
 // The keyboard classifier: the page takes the keyboard from the browser. Every
 // key press but F5 has its default cancelled and is announced as KEYBOARD;
 // modifiers are announced as taps. The wheel over the lines is announced as WE.
+// Keys typed into a writing area outside the lines (the sticky note, the
+// assistant panel, the scene panel) stay the browser's, so those areas can be
+// written in.
 import { raise } from '../bus';
 import { ReleasedModifiers, ReloadKey } from './key-classes';
 import { classifyKey } from './key-classification';
@@ -25,8 +28,14 @@ export function detectModifierTap(s: string, key: string, now: number = Date.now
   return detectTap(modifierTapState(), s, key, now);
 }
 
+/** True when the key goes to an editable area that is not one of the lines. */
+function typedIntoWritingArea(event: KeyboardEvent): boolean {
+  const target = event.target;
+  return target instanceof HTMLElement && target.isContentEditable && target.closest('#BASE') === null;
+}
+
 export function classifyKeyDown(event: KeyboardEvent): void {
-  if (event.key === ReloadKey) return;
+  if (event.key === ReloadKey || typedIntoWritingArea(event)) return;
   event.preventDefault();
   const detail = classifyKey(event);
   if (detail.Category === 'modifier') {
@@ -39,7 +48,7 @@ export function classifyKeyDown(event: KeyboardEvent): void {
 }
 
 export function classifyKeyUp(event: KeyboardEvent): void {
-  if (!ReleasedModifiers.includes(event.key)) return;
+  if (!ReleasedModifiers.includes(event.key) || typedIntoWritingArea(event)) return;
   releaseTap(modifierTapState(), eventTime(event));
   raise('KEYBOARD', { Category: 'modifier', Subcategory: '', Value: '' });
 }

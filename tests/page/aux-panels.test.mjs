@@ -218,10 +218,21 @@ describe('the sticky note', () => {
     assert.equal((await app.eval(panelVisibility)).Sticker, 'visible', 'once shown, the note stays');
   });
 
-  it('can be written in', async () => {
+  // The keys typed into the note are the browser's: the editor neither hears nor performs them.
+  it('can be written in, and the lines are left alone meanwhile', async () => {
+    const lines = () => [...document.querySelectorAll('#BASE > div[id^="T"]')].map((cell) => cell.innerHTML);
+    await app.eval(() => {
+      window.__keyboardEvents = 0;
+      document.addEventListener('KEYBOARD', () => window.__keyboardEvents++);
+    });
+    const before = await app.eval(lines);
     await app.eval(controlBar, '5');
     await app.click('#NOTE01');
     await app.keys('note 1');
-    assert.equal(await app.eval(() => document.getElementById('NOTE01').textContent), 'note 1');
+    await app.keys('\uE003'); // Backspace
+    // an editable area keeps a trailing blank as a no-break space
+    assert.equal(await app.eval(() => document.getElementById('NOTE01').textContent.replace(/\u00a0/g, ' ')), 'note ');
+    assert.equal(await app.eval(() => window.__keyboardEvents), 0);
+    assert.deepEqual(await app.eval(lines), before);
   });
 });
