@@ -12,7 +12,7 @@ import { cursorState } from './cursor-state';
 import { applyKeyboard, applyWheel } from './key-to-operation';
 import { escapeMarkupText, removeKeywordTail } from './line-markup';
 import { lineView } from './line-view';
-import { operationState, type OperationStateRecord } from './operation-state';
+import { NO_OPERATOR, operationState, type OperationStateRecord } from './operation-state';
 import { pageDownTop, pageUpTop, wheelScrollTop } from './scroll-steps';
 import { walkWordLeft, walkWordRight } from './word-walk';
 
@@ -115,7 +115,8 @@ function baseTop(): number {
 type Outcome = 'refresh' | 'silent';
 
 function enterSymbol(operation: OperationStateRecord, line: HTMLElement | null): Outcome {
-  if (!line) return 'refresh';
+  // At start the pending entry names no character: an unknown key that repeats it types nothing.
+  if (!line || operation.Operator === NO_OPERATOR) return 'refresh';
   // An empty line is a marker and a seed: nothing is typed there.
   if (line.children[1]?.tagName === 'DIV') return 'silent';
   const cursor = cursorState();

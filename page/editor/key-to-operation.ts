@@ -3,7 +3,7 @@
 // matches no rule leaves the record as it was, so the next STIX performs the
 // pending operation once more (after "a", a comma types another "a").
 import type { KeyboardDetail } from '../bus';
-import type { OperationStateRecord } from './operation-state';
+import { NO_OPERATOR, type OperationStateRecord } from './operation-state';
 import {
   CapsLockTap,
   FontSizeOperators,
@@ -14,7 +14,7 @@ import {
 } from './operation-rules';
 
 function applyModifier(state: OperationStateRecord, detail: KeyboardDetail): void {
-  state.Operator = '!!!none';
+  state.Operator = NO_OPERATOR;
   state.OperatorCategory = '';
   state.Operation = 'operanding';
   if (detail.Subcategory === '') {

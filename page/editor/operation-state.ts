@@ -18,13 +18,16 @@ export interface OperationStateRecord {
   ExtensionMode: string;
 }
 
+/** The Operator that names no character: set at start and by every modifier press. */
+export const NO_OPERATOR = '!!!none';
+
 let state: OperationStateRecord | undefined;
 
 export function createOperationState(): OperationStateRecord {
   state = {
     Operation: 'symbolentry',
     Operand: '',
-    Operator: '!!!none',
+    Operator: NO_OPERATOR,
     OperatorCategory: 'alphabetic',
     CapsLock: 0,
     Symbol: '',

@@ -164,6 +164,15 @@ describe('editing engine', () => {
     assert.ok((await app.eval(markup, 4)).endsWith('</t->xx'));
   });
 
+  it('types nothing when the first key after start-up is one it does not know', async () => {
+    await clickCaret('#T4 e-n', 2);
+    const before = await app.eval(markup, 4);
+    await app.keys(',');
+    assert.equal(await app.eval(markup, 4), before);
+    await app.keys('y', ',');
+    assert.ok((await app.eval(markup, 4)).endsWith('</t->yy'));
+  });
+
   it('deletes before and at the caret; Backspace at a text start only moves the caret', async () => {
     await clickCaret('#T5 e-n', 2);
     const steps = [
