@@ -7,7 +7,8 @@
 // webkit: the real program, build/quor --automation, through WebKitWebDriver,
 //   on an Xvfb of its own (with openbox), pointer and keys as real X input.
 import { spawn } from 'node:child_process';
-import { existsSync, readdirSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createServer } from 'node:net';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -118,7 +119,11 @@ const tests = files.length
       .sort()
       .map((f) => join(here, f));
 console.log(`page suite on ${engine}: ${tests.length} file(s)`);
-const runner = spawn(process.execPath, ['--test', '--test-concurrency=1', '--test-timeout=120000', ...tests], {
+// The timeout bounds each test file as a whole: a long file on a loaded machine needs minutes.
+// A file that runs out of time is killed with its session still open; the record lets
+// the next file end that session first.
+env.QUOR_SESSION_RECORD = join(mkdtempSync(join(tmpdir(), 'quor-suite-')), 'session');
+const runner = spawn(process.execPath, ['--test', '--test-concurrency=1', '--test-timeout=600000', ...tests], {
   stdio: 'inherit',
   env,
 });

@@ -3,7 +3,7 @@
 // tests/page/run.mjs starts the driver (and, for Chromium, the loopback page
 // server) and passes their addresses in QUOR_WEBDRIVER_URL and QUOR_PAGE_URL.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Session } from './webdriver.mjs';
@@ -316,6 +316,7 @@ class App {
 
   async close() {
     try {
+      if (process.env.QUOR_SESSION_RECORD) rmSync(process.env.QUOR_SESSION_RECORD, { force: true });
       await this.session.delete();
     } catch (error) {
       // the program ends with its one window, so the window may be gone before the session is
@@ -326,13 +327,27 @@ class App {
   }
 }
 
+/**
+ * Ends the session that a test file killed by its timeout left open: the real program's
+ * driver takes one session at a time, so every later file would be refused.
+ */
+async function endLeftoverSession(driver) {
+  const record = process.env.QUOR_SESSION_RECORD;
+  if (!record || !existsSync(record)) return;
+  const id = readFileSync(record, 'utf8').trim();
+  rmSync(record, { force: true });
+  if (id) await new Session(driver, id, {}).delete().catch(() => {});
+}
+
 /** Opens the application on the engine of this run and waits for its start-up to finish. */
 export async function openApp() {
   const driver = process.env.QUOR_WEBDRIVER_URL;
   const url = process.env.QUOR_PAGE_URL;
   if (!driver || !url) throw new Error('run the page suite through tests/page/run.mjs');
   const profileDir = engine === 'chromium' ? mkdtempSync(join(tmpdir(), 'quor-chromium-')) : undefined;
+  await endLeftoverSession(driver);
   const session = await Session.create(driver, capabilitiesFor(profileDir));
+  if (process.env.QUOR_SESSION_RECORD) writeFileSync(process.env.QUOR_SESSION_RECORD, session.id);
   const app = new App(session, url, profileDir);
   try {
     if (engine === 'chromium') await app.fitViewport(1920, 1080);
