@@ -2,7 +2,7 @@
 // Where the page's time goes, on Chromium: one scenario under the DevTools CPU
 // profiler on an unminified build of the page, with Chromium's counts of layouts
 // and style recalculations per run, and the functions with the most self time.
-// Usage: node bench/page-profile.mjs language|load|wrap|startup [runs]   (default: language 20)
+// Usage: node bench/page-profile.mjs language|load|wrap|keys|startup [runs]   (default: language 20)
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';

@@ -43,6 +43,23 @@ function runScenario(scenario, repeat) {
   }
 }
 
+/** Letters typed in the middle of line 4 of chapter 12, then taken out again: 2 × `repeat` keys. */
+async function typeKeys(app, repeat) {
+  const point = await app.eval(() => {
+    window.quorPage.loadChapter(12);
+    const text = document.createTreeWalker(document.querySelector('#T3 l-p'), NodeFilter.SHOW_TEXT).nextNode();
+    const range = document.createRange();
+    range.setStart(text, 4);
+    range.setEnd(text, 5);
+    const box = range.getBoundingClientRect();
+    return { x: Math.round(box.left + 1), y: Math.round(box.top + box.height / 2) };
+  });
+  await app.clickPoint(point.x, point.y);
+  const press = (value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }];
+  const letters = Array.from({ length: repeat }, (_, i) => String.fromCharCode(97 + (i % 26)));
+  await app.keyActions([...letters.flatMap(press), ...Array(repeat).fill('\uE003').flatMap(press)]);
+}
+
 it(`profiles "${SCENARIO}" on Chromium`, { timeout: 600000 }, async () => {
   const app = await openApp();
   const cdp = (cmd, params = {}) => app.session.command('POST', '/goog/cdp/execute', { cmd, params });
@@ -54,11 +71,12 @@ it(`profiles "${SCENARIO}" on Chromium`, { timeout: 600000 }, async () => {
     const before = await metrics();
     await cdp('Profiler.start');
     if (SCENARIO === 'startup') await app.reload();
+    else if (SCENARIO === 'keys') await typeKeys(app, REPEAT);
     else await app.eval(runScenario, SCENARIO, REPEAT);
     const { profile } = await cdp('Profiler.stop');
     const after = await metrics();
     const delta = (name) => after[name] - before[name];
-    const runs = SCENARIO === 'startup' ? 1 : REPEAT;
+    const runs = SCENARIO === 'startup' ? 1 : SCENARIO === 'keys' ? 2 * REPEAT : REPEAT;
     console.log(`\n"${SCENARIO}", ${runs} run(s); per run:`);
     for (const name of ['LayoutCount', 'RecalcStyleCount']) console.log(`  ${name.padEnd(22)} ${(delta(name) / runs).toFixed(1)}`);
     for (const name of ['ScriptDuration', 'LayoutDuration', 'RecalcStyleDuration', 'TaskDuration']) {
@@ -68,9 +86,14 @@ it(`profiles "${SCENARIO}" on Chromium`, { timeout: 600000 }, async () => {
     // Self time per function (by name and place), from the sample intervals.
     const self = new Map();
     const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+    const parentOf = new Map(profile.nodes.flatMap((n) => (n.children ?? []).map((c) => [c, n])));
+    const place = ({ functionName, url, lineNumber, columnNumber }) =>
+      `${functionName || '(anonymous)'} ${url.split('/').pop()}:${lineNumber + 1}:${columnNumber + 1}`;
     profile.samples.forEach((id, i) => {
-      const { functionName, url, lineNumber, columnNumber } = byId.get(id).callFrame;
-      const key = `${functionName || '(anonymous)'} ${url.split('/').pop()}:${lineNumber + 1}:${columnNumber + 1}`;
+      const node = byId.get(id);
+      // A browser function (layout, style, parsing) is named with the page function that called it.
+      const caller = !node.callFrame.url && parentOf.get(id)?.callFrame.url ? ` < ${place(parentOf.get(id).callFrame)}` : '';
+      const key = place(node.callFrame) + caller;
       self.set(key, (self.get(key) ?? 0) + (profile.timeDeltas[i] ?? 0) / 1000);
     });
     const total = [...self.values()].reduce((a, b) => a + b, 0);
