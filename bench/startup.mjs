@@ -8,7 +8,7 @@
 // run in turn on the same display and window manager: the time from spawning the
 // process to its page loaded, and the PSS of its whole process tree (UI, web and
 // network processes) a few seconds after the load, with the ratios of quor to each.
-// Prints min / median / max. Usage: node bench/startup.mjs [runs]   (default 5)
+// Prints min / median / max. Usage: node bench/startup.mjs [runs]   (default 5; QUOR_BUILD_DIR: another build)
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -16,7 +16,9 @@ import { join, resolve } from 'node:path';
 import { Session, waitForDriver } from '../tests/page/lib/webdriver.mjs';
 
 const root = resolve(import.meta.dirname, '..');
-const program = join(root, 'build', 'quor');
+// QUOR_BUILD_DIR: another build's program and page (the bare view is always this tree's).
+const build = resolve(process.env.QUOR_BUILD_DIR ?? join(root, 'build'));
+const program = join(build, 'quor');
 const runs = Number(process.argv[2] ?? 5);
 
 const freePort = () =>
@@ -130,7 +132,7 @@ if (built.status !== 0) throw new Error('cannot build quor-bare-view (cmake --bu
 const SETTLE_MS = 4000;
 const contenders = [
   { name: 'quor', command: program, args: [] },
-  { name: 'bare view, page files', command: bareView, args: [join(root, 'build', 'dist')] },
+  { name: 'bare view, page files', command: bareView, args: [join(build, 'dist')] },
   { name: 'bare view, empty page', command: bareView, args: ['--empty'] },
 ];
 const loaded = new Map(contenders.map((c) => [c.name, []]));
