@@ -53,14 +53,15 @@ function applyGroup(group: readonly ThemeTriple[], prefix: DaytimeMode, values: 
 /** Applies the current mode to the elements that are in the document now. */
 export function applyTheme(): void {
   const { ModePrefix, MonitorThemeFlag } = themeState();
-  const groups = MonitorThemeFlag === 1 ? [ThemeTriples.First, ThemeTriples.Monitor, ThemeTriples.Last] : [ThemeTriples.First, ThemeTriples.Last];
+  const { First, Monitor, Last } = ThemeTriples;
+  const groups = MonitorThemeFlag === 1 ? [First, Monitor, Last] : [First, Last];
   const highlight = ModePrefix === '--d' ? '--dHIGHLIGHTBARBackground' : '--nHIGHLIGHTBARBackground';
   // The sources are the root's day and night values, which no write below changes.
   const values = readRootValues([highlight, ...groups.flat().map(({ Suffix }) => ModePrefix + Suffix)]);
-  applyGroup(ThemeTriples.First, ModePrefix, values);
+  applyGroup(First, ModePrefix, values);
   setRootThemeProperty('--dnHIGHLIGHTBARBackground', values.get(highlight) ?? '');
-  if (MonitorThemeFlag === 1) applyGroup(ThemeTriples.Monitor, ModePrefix, values);
-  applyGroup(ThemeTriples.Last, ModePrefix, values);
+  if (MonitorThemeFlag === 1) applyGroup(Monitor, ModePrefix, values);
+  applyGroup(Last, ModePrefix, values);
 }
 
 /**
