@@ -124,7 +124,8 @@ it(`times the page's redraws (${REPEAT} of each)`, { timeout: 900000 }, async ()
         window.__bench.kind = k;
         return window.__bench.count;
       }, kind);
-      await app.keyActions(press(values));
+      // In short runs: a busy machine can take longer than the harness waits for a long one.
+      for (let i = 0; i < values.length; i += 10) await app.keyActions(press(values.slice(i, i + 10)));
       const deadline = Date.now() + 60000;
       while ((await app.eval(() => window.__bench.count)) < before + values.length) {
         if (Date.now() > deadline) throw new Error(`the page handled fewer keys than the ${kind} batch sent`);
