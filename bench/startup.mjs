@@ -2,16 +2,23 @@
 // Start-up time of the real program: from the process start (the kernel's start
 // time of build/quor) to the moment its page script starts running, and to the end
 // of the start-up sequence, under WebKitWebDriver (which adds its own handshake);
-// then, without WebDriver, the program's own report of the finished page load.
-// Prints min / median / max. Usage: node bench/startup.mjs [runs]   (default 5)
-import { execFileSync, spawn } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+// then, without WebDriver, the program's own report of the finished page load;
+// then build/quor against the bare view (bench/bare_view.cpp: a plain GTK/WebKit
+// window showing the same built page files from build/dist, and an empty page),
+// run in turn on the same display and window manager: the time from spawning the
+// process to its page loaded, and the PSS of its whole process tree (UI, web and
+// network processes) a few seconds after the load, with the ratios of quor to each.
+// Prints min / median / max. Usage: node bench/startup.mjs [runs]   (default 5; QUOR_BUILD_DIR: another build)
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { join, resolve } from 'node:path';
 import { Session, waitForDriver } from '../tests/page/lib/webdriver.mjs';
 
 const root = resolve(import.meta.dirname, '..');
-const program = join(root, 'build', 'quor');
+// QUOR_BUILD_DIR: another build's program and page (the bare view is always this tree's).
+const build = resolve(process.env.QUOR_BUILD_DIR ?? join(root, 'build'));
+const program = join(build, 'quor');
 const runs = Number(process.argv[2] ?? 5);
 
 const freePort = () =>
@@ -39,6 +46,8 @@ if (!env.DISPLAY) {
   const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], { stdio: ['ignore', 'pipe', 'ignore'] });
   children.push(xvfb);
   env.DISPLAY = ':' + (await new Promise((res) => xvfb.stdout.once('data', (d) => res(String(d).trim()))));
+  // A window manager, so that the windows really go full screen.
+  children.push(spawn('openbox', ['--sm-disable'], { env, stdio: 'ignore' }));
 }
 const port = await freePort();
 children.push(spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' }));
@@ -86,13 +95,90 @@ for (let i = 0; i < runs; i++) {
   child.kill();
   await ended;
 }
+
+/** The pids of `pid` and all its descendants. */
+function processTree(pid) {
+  const parents = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch {
+      // the process ended meanwhile
+    }
+  }
+  const tree = [pid];
+  for (let i = 0; i < tree.length; i++) for (const [child, parent] of parents) if (parent === tree[i]) tree.push(child);
+  return tree;
+}
+
+/** Proportional set size of the whole process tree, in MiB. */
+function treePssMiB(pid) {
+  let kib = 0;
+  for (const p of processTree(pid)) {
+    try {
+      kib += Number(/^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${p}/smaps_rollup`, 'utf8'))?.[1] ?? 0);
+    } catch {
+      // a kernel thread or a process that ended
+    }
+  }
+  return kib / 1024;
+}
+
+const bareView = join(root, 'build', 'quor-bare-view');
+const built = spawnSync('cmake', ['--build', join(root, 'build'), '--target', 'quor-bare-view'], { stdio: 'ignore' });
+if (built.status !== 0) throw new Error('cannot build quor-bare-view (cmake --build build --target quor-bare-view)');
+const SETTLE_MS = 4000;
+const contenders = [
+  { name: 'quor', command: program, args: [] },
+  { name: 'bare view, page files', command: bareView, args: [join(build, 'dist')] },
+  { name: 'bare view, empty page', command: bareView, args: ['--empty'] },
+];
+const loaded = new Map(contenders.map((c) => [c.name, []]));
+const pss = new Map(contenders.map((c) => [c.name, []]));
+for (let i = 0; i < runs; i++) {
+  for (const { name, command, args } of contenders) {
+    const spawned = performance.now();
+    const child = spawn(command, args, { env: { ...env, G_MESSAGES_DEBUG: 'quor' } });
+    const ms = await new Promise((res, rej) => {
+      let seen = '';
+      const read = (chunk) => {
+        seen += chunk;
+        if (/page loaded \d+ ms after start/.test(seen)) res(performance.now() - spawned);
+      };
+      child.stdout.on('data', read);
+      child.stderr.on('data', read);
+      child.on('exit', () => rej(new Error(`${name} exited before the page loaded: ${seen}`)));
+    });
+    loaded.get(name).push(ms);
+    await new Promise((r) => setTimeout(r, SETTLE_MS));
+    pss.get(name).push(treePssMiB(child.pid));
+    child.removeAllListeners('exit');
+    const ended = new Promise((res) => child.once('exit', res));
+    child.kill();
+    await ended;
+  }
+}
 for (const c of children) c.kill();
 
-const summary = (xs) => {
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const summary = (xs, unit = 'ms') => {
   const s = [...xs].sort((a, b) => a - b);
-  return `min ${s[0].toFixed(0)} ms, median ${s[Math.floor(s.length / 2)].toFixed(0)} ms, max ${s[s.length - 1].toFixed(0)} ms`;
+  return `min ${s[0].toFixed(0)} ${unit}, median ${median(s).toFixed(0)} ${unit}, max ${s[s.length - 1].toFixed(0)} ${unit}`;
 };
 console.log(`process start -> page script runs:      ${summary(scriptStart)} (${runs} runs)`);
 console.log(`process start -> start-up sequence done: ${summary(startupDone)}`);
 console.log(`navigation start -> page script runs:    ${summary(navigationToScript)}`);
 console.log(`program alone, start -> page loaded:     ${summary(loadReported)}`);
+console.log(`\nagainst the bare view (${runs} runs each, in turn; PSS of the process tree ${SETTLE_MS / 1000} s after the load)`);
+for (const { name } of contenders) {
+  console.log(`${name.padEnd(22)} spawn -> page loaded: ${summary(loaded.get(name))};  PSS: ${summary(pss.get(name), 'MiB')}`);
+}
+const quorTime = median(loaded.get('quor'));
+const quorPss = median(pss.get('quor'));
+for (const { name } of contenders.slice(1)) {
+  const time = (quorTime / median(loaded.get(name))).toFixed(2);
+  const memory = (quorPss / median(pss.get(name))).toFixed(2);
+  console.log(`quor / ${name.padEnd(22)} time ${time}×, memory ${memory}× (medians)`);
+}

@@ -3,7 +3,7 @@
 //     drawings in page/images go into the script as PNG data URIs),
 //   fonts/*.css + fonts/files/*.woff2 (local copies of the web fonts),
 //   vendor/ (jQuery 3.3.1 and the X3DOM runtime, unchanged).
-// Usage: node page/build.mjs [--out DIR]   (default: build/dist)
+// Usage: node page/build.mjs [--out DIR] [--no-minify]   (default: build/dist; unminified for profiling)
 import { build } from 'esbuild';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
@@ -122,7 +122,7 @@ async function buildPage() {
     bundle: true,
     format: 'esm',
     target: ['es2022'],
-    minify: true,
+    minify: !process.argv.includes('--no-minify'),
     charset: 'utf8',
     legalComments: 'none',
     outdir: out,

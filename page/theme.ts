@@ -22,9 +22,8 @@ function themeState(): ThemeStateRecord {
   return state;
 }
 
-/** Sets `property` inline on every element of `className` to the root's computed value of `source`. */
-export function setClassThemeProperty(className: string, property: string, source: string): void {
-  const value = getComputedStyle(document.documentElement).getPropertyValue(source).trim();
+/** Sets `property` inline on every element of `className` to `value`. */
+export function setClassThemeProperty(className: string, property: string, value: string): void {
   for (const element of document.getElementsByClassName(className)) {
     // Elements of foreign namespaces (X3D) have no inline style to write.
     (element as Partial<ElementCSSInlineStyle>).style?.setProperty(property, value);
@@ -36,21 +35,33 @@ export function setRootThemeProperty(property: string, value: string): void {
   document.documentElement.style.setProperty(property, value);
 }
 
-function applyGroup(group: readonly ThemeTriple[], prefix: DaytimeMode): void {
-  for (const { Class, Property, Suffix } of group) setClassThemeProperty(Class, Property, prefix + Suffix);
+/**
+ * The root's computed values of `sources`, all read before anything is written:
+ * a read after a write would recompute the style of the whole document.
+ */
+function readRootValues(sources: Iterable<string>): Map<string, string> {
+  const root = getComputedStyle(document.documentElement);
+  return new Map([...sources].map((source) => [source, root.getPropertyValue(source).trim()]));
+}
+
+function applyGroup(group: readonly ThemeTriple[], prefix: DaytimeMode, values: ReadonlyMap<string, string>): void {
+  for (const { Class, Property, Suffix } of group) {
+    setClassThemeProperty(Class, Property, values.get(prefix + Suffix) ?? '');
+  }
 }
 
 /** Applies the current mode to the elements that are in the document now. */
 export function applyTheme(): void {
   const { ModePrefix, MonitorThemeFlag } = themeState();
-  applyGroup(ThemeTriples.First, ModePrefix);
+  const { First, Monitor, Last } = ThemeTriples;
+  const groups = MonitorThemeFlag === 1 ? [First, Monitor, Last] : [First, Last];
   const highlight = ModePrefix === '--d' ? '--dHIGHLIGHTBARBackground' : '--nHIGHLIGHTBARBackground';
-  setRootThemeProperty(
-    '--dnHIGHLIGHTBARBackground',
-    getComputedStyle(document.documentElement).getPropertyValue(highlight).trim(),
-  );
-  if (MonitorThemeFlag === 1) applyGroup(ThemeTriples.Monitor, ModePrefix);
-  applyGroup(ThemeTriples.Last, ModePrefix);
+  // The sources are the root's day and night values, which no write below changes.
+  const values = readRootValues([highlight, ...groups.flat().map(({ Suffix }) => ModePrefix + Suffix)]);
+  applyGroup(First, ModePrefix, values);
+  setRootThemeProperty('--dnHIGHLIGHTBARBackground', values.get(highlight) ?? '');
+  if (MonitorThemeFlag === 1) applyGroup(Monitor, ModePrefix, values);
+  applyGroup(Last, ModePrefix, values);
 }
 
 /**

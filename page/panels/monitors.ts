@@ -119,6 +119,7 @@ export class MonitorPanel {
 
 export class QuorettePanel {
   readonly Quorette: HTMLDivElement;
+  private readonly rootValues = new Map<string, string>();
 
   constructor() {
     this.Quorette = styledElement(
@@ -131,14 +132,27 @@ export class QuorettePanel {
     document.body.append(this.Quorette);
   }
 
+  /**
+   * The root's day or night value `source`, read once: the stylesheet's values
+   * never change, and reading the root's style after an edit would restyle the
+   * whole document on every key.
+   */
+  private rootValue(source: string): string {
+    let value = this.rootValues.get(source);
+    if (value === undefined) {
+      value = getComputedStyle(document.documentElement).getPropertyValue(source).trim();
+      this.rootValues.set(source, value);
+    }
+    return value;
+  }
+
   /** Shows the markup of line `lineIndex` as text; a line that does not exist leaves the panel as it was. */
   refreshQuorette(lineIndex: number): void {
     const cell = lineView().Line[lineIndex]?.TextDIV;
     if (!cell) return;
     // The words take the current mode's colour at once, before the next theme change reaches them.
-    // Read before the panel changes, so that reading the root's style does not restyle the new words.
     const source = globalSettings().DaytimeMode === '--d' ? '--dQUORETTEMaterialColor' : '--nQUORETTEMaterialColor';
-    const colour = getComputedStyle(document.documentElement).getPropertyValue(source).trim();
+    const colour = this.rootValue(source);
     this.Quorette.innerHTML = lineMarkupAsText(cell.innerHTML);
     for (const element of document.querySelectorAll<HTMLElement>('color-')) {
       element.style.setProperty('--dnQUORETTEMaterialColor', colour);

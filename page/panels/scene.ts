@@ -43,9 +43,20 @@ function floorGrid(): Element {
   return x3dNode('transform', { translation: '0 0 -1', rotation: '1 0 0 -1.57' }, grid, border);
 }
 
+/** The X3DOM runtime's hook: it starts on every X3D element whose `hasRuntime` is not yet set. */
+interface X3DElement extends Element {
+  hasRuntime?: boolean;
+}
+
+interface X3DOMRuntime {
+  reload?: () => void;
+}
+
 export class ScenePanel {
   OuterDiv: HTMLDivElement;
   Scene: Element;
+  /** Until the panel is first shown, the runtime leaves the scene alone (no canvas, no WebGL context). */
+  #waitingForRuntime: X3DElement | null = null;
 
   constructor() {
     this.OuterDiv = styledElement(
@@ -88,7 +99,10 @@ export class ScenePanel {
 
   /** Builds the X3D element and its scene (camera, navigation, lights, floor) in `container`. */
   createX3DInfrastructure(container: HTMLElement): Element {
-    const x3d = x3dNode('X3D');
+    const x3d: X3DElement = x3dNode('X3D');
+    // The runtime skips an element that claims a runtime: it starts when the panel first shows.
+    x3d.hasRuntime = false;
+    this.#waitingForRuntime = x3d;
     container.append(x3d);
     const scene = x3dNode(
       'scene',
@@ -139,6 +153,16 @@ export class ScenePanel {
 
   setVisibility(visibility: Visibility): void {
     this.OuterDiv.style.visibility = visibility;
+    if (visibility === 'visible') this.startRuntime();
+  }
+
+  /** Hands the scene to the X3DOM runtime, once; without a runtime the scene stays empty. */
+  private startRuntime(): void {
+    const x3d = this.#waitingForRuntime;
+    if (!x3d) return;
+    this.#waitingForRuntime = null;
+    delete x3d.hasRuntime;
+    (window as { x3dom?: X3DOMRuntime }).x3dom?.reload?.();
   }
 }
 

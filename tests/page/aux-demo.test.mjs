@@ -52,7 +52,13 @@ describe('the "run" demo', () => {
 
   it('once and twice: an alert each, the same six entries, three more objects each', async () => {
     const bodyBefore = await app.eval(() => document.body.children.length);
-    const sceneBefore = await app.eval(() => window.quorPage.ScenePanel.Scene.children.length);
+    // The runtime adds nodes of its own when it takes the scene over, at the panel's first show.
+    const sceneBefore = await app.eval(() => {
+      const scene = window.quorPage.ScenePanel;
+      scene.setVisibility('visible');
+      scene.setVisibility('hidden');
+      return scene.Scene.children.length;
+    });
     await app.eval(controlBar, '8');
     const objects = await waitFor('objects in the runtime', () => app.eval(sceneObjects), (o) => o.every((x) => x.inRuntime));
     assert.deepEqual(objects, [demoBox, darkRedSphere, magentaSphere]);
@@ -173,6 +179,9 @@ describe('the scene panel and the response line, directly', () => {
 
   it('builds its X3D scene: camera, navigation, lights and the floor grid', async () => {
     const tree = await app.eval(() => {
+      // The runtime takes the scene over when the panel first shows.
+      const before = document.querySelectorAll('.x3dom-canvas').length;
+      window.quorPage.ScenePanel.setVisibility('visible');
       const read = (node) => [
         node.localName,
         Object.fromEntries([...node.attributes].map((a) => [a.name, a.value])),
@@ -183,6 +192,7 @@ describe('the scene panel and the response line, directly', () => {
       const canvas = x3d.querySelector('canvas').getBoundingClientRect();
       const ellipse = x3d.parentElement.getBoundingClientRect();
       return {
+        canvases: [before, document.querySelectorAll('.x3dom-canvas').length],
         x3d: [x3d.namespaceURI, x3d.localName, scene.namespaceURI, x3d.parentElement.style.clipPath],
         // the runtime's canvas fills the ellipse
         fill: [Math.round(canvas.width - ellipse.width), Math.round(canvas.height - ellipse.height)],
@@ -196,6 +206,7 @@ describe('the scene panel and the response line, directly', () => {
       Object.fromEntries(Object.keys(expected[1]).map((name) => [name, actual[1][name]])),
       ...actual.slice(2).map((child, i) => written(child, expected[2 + i] ?? [null, {}])),
     ];
+    assert.deepEqual(tree.canvases, [0, 1]);
     assert.deepEqual(tree.x3d, [
       'http://www.web3d.org/specifications/x3d-namespace',
       'X3D',
@@ -251,6 +262,7 @@ describe('the scene panel and the response line, directly', () => {
   it('create3DObject fills in the defaults, ignores a key with blanks before its colon, and refines a named subdivision', async () => {
     await app.eval(() => {
       const scene = window.quorPage.ScenePanel;
+      scene.setVisibility('visible');
       scene.create3DObject('cone', 'diffusecolor:1 0.2 1, translation:-1 1 0');
       scene.create3DObject('sphere', 'scale : 3 3 3, emissivecolor:0 0 1, function:window.__hit = 1');
       scene.create3DObject('sphere', 'subdivision:4 4, rotation:0 0 1 1.57');

@@ -1,0 +1,107 @@
+// Runs inside the page suite's harness on Chromium for bench/page-profile.mjs:
+// one scenario under the DevTools CPU profiler, with Chromium's own counters of
+// layouts and style recalculations, printed as the functions with the most self time.
+import { it } from 'node:test';
+import { openApp } from '../../tests/page/lib/app.mjs';
+
+const SCENARIO = process.env.QUOR_PROFILE_SCENARIO ?? 'language';
+const REPEAT = Number(process.env.QUOR_PROFILE_REPEAT ?? 20);
+const TOP = 25;
+
+/** Runs in the page: the scenario's actions, `repeat` times. */
+function runScenario(scenario, repeat) {
+  const page = window.quorPage;
+  const layout = () => document.documentElement.getBoundingClientRect();
+  if (scenario === 'language') {
+    page.loadChapter(12);
+    layout();
+    const symbols = document.querySelectorAll('.sLANGUAGESYMBOLSMENU > span');
+    for (let i = 0; i < repeat; i++) {
+      symbols[i % 2 ? 5 : 3].click();
+      layout();
+    }
+  } else if (scenario === 'load') {
+    for (let i = 0; i < repeat; i++) {
+      for (let k = 0; k < page.ChapterLines.length; k++) {
+        page.loadChapter(k);
+        layout();
+      }
+    }
+  } else if (scenario === 'wrap') {
+    for (let i = 0; i < repeat; i++) {
+      page.loadChapter(4);
+      const text = document.createTreeWalker(document.querySelector('#T2 l-t'), NodeFilter.SHOW_TEXT).nextNode();
+      const range = document.createRange();
+      range.setStart(text, 0);
+      range.setEnd(text, 3);
+      getSelection().removeAllRanges();
+      getSelection().addRange(range);
+      window.dispatchEvent(new MouseEvent('mouseup'));
+      document.getElementById('f00').dispatchEvent(new MouseEvent('click'));
+      layout();
+    }
+  }
+}
+
+/** Letters typed in the middle of line 4 of chapter 12, then taken out again: 2 × `repeat` keys. */
+async function typeKeys(app, repeat) {
+  const point = await app.eval(() => {
+    window.quorPage.loadChapter(12);
+    const text = document.createTreeWalker(document.querySelector('#T3 l-p'), NodeFilter.SHOW_TEXT).nextNode();
+    const range = document.createRange();
+    range.setStart(text, 4);
+    range.setEnd(text, 5);
+    const box = range.getBoundingClientRect();
+    return { x: Math.round(box.left + 1), y: Math.round(box.top + box.height / 2) };
+  });
+  await app.clickPoint(point.x, point.y);
+  const press = (value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }];
+  const letters = Array.from({ length: repeat }, (_, i) => String.fromCharCode(97 + (i % 26)));
+  await app.keyActions([...letters.flatMap(press), ...Array(repeat).fill('\uE003').flatMap(press)]);
+}
+
+it(`profiles "${SCENARIO}" on Chromium`, { timeout: 600000 }, async () => {
+  const app = await openApp();
+  const cdp = (cmd, params = {}) => app.session.command('POST', '/goog/cdp/execute', { cmd, params });
+  try {
+    await cdp('Performance.enable');
+    await cdp('Profiler.enable');
+    await cdp('Profiler.setSamplingInterval', { interval: 100 });
+    const metrics = async () => Object.fromEntries((await cdp('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+    const before = await metrics();
+    await cdp('Profiler.start');
+    if (SCENARIO === 'startup') await app.reload();
+    else if (SCENARIO === 'keys') await typeKeys(app, REPEAT);
+    else await app.eval(runScenario, SCENARIO, REPEAT);
+    const { profile } = await cdp('Profiler.stop');
+    const after = await metrics();
+    const delta = (name) => after[name] - before[name];
+    const runs = SCENARIO === 'startup' ? 1 : SCENARIO === 'keys' ? 2 * REPEAT : REPEAT;
+    console.log(`\n"${SCENARIO}", ${runs} run(s); per run:`);
+    for (const name of ['LayoutCount', 'RecalcStyleCount']) console.log(`  ${name.padEnd(22)} ${(delta(name) / runs).toFixed(1)}`);
+    for (const name of ['ScriptDuration', 'LayoutDuration', 'RecalcStyleDuration', 'TaskDuration']) {
+      console.log(`  ${name.padEnd(22)} ${((delta(name) * 1000) / runs).toFixed(2)} ms`);
+    }
+
+    // Self time per function (by name and place), from the sample intervals.
+    const self = new Map();
+    const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+    const parentOf = new Map(profile.nodes.flatMap((n) => (n.children ?? []).map((c) => [c, n])));
+    const place = ({ functionName, url, lineNumber, columnNumber }) =>
+      `${functionName || '(anonymous)'} ${url.split('/').pop()}:${lineNumber + 1}:${columnNumber + 1}`;
+    profile.samples.forEach((id, i) => {
+      const node = byId.get(id);
+      // A browser function (layout, style, parsing) is named with the page function that called it.
+      const caller = !node.callFrame.url && parentOf.get(id)?.callFrame.url ? ` < ${place(parentOf.get(id).callFrame)}` : '';
+      const key = place(node.callFrame) + caller;
+      self.set(key, (self.get(key) ?? 0) + (profile.timeDeltas[i] ?? 0) / 1000);
+    });
+    const total = [...self.values()].reduce((a, b) => a + b, 0);
+    console.log(`  self time, top ${TOP} of ${total.toFixed(1)} ms sampled:`);
+    for (const [key, ms] of [...self].sort((a, b) => b[1] - a[1]).slice(0, TOP)) {
+      console.log(`  ${(ms / runs).toFixed(2).padStart(8)} ms  ${key}`);
+    }
+  } finally {
+    await app.close();
+  }
+});

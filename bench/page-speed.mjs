@@ -1,0 +1,70 @@
+#!/usr/bin/env node
+// The page's redraws side by side on the real program (WebKitGTK, real X keys) and
+// on Chromium, in one run: a key's whole handling (keydown to the end of its STIX
+// dispatch and a forced layout) in the middle and at the end of a line of chapter
+// 12; a click on a language symbol to the redrawn, laid-out lines, on chapter 12
+// and on every chapter; loading each chapter; pointing at and leaving "(names" in
+// the word-class menu on the largest chapter; a colour picked for a selection.
+// Prints p50 / p99 / mean (ms) per engine and the ratios webkit / chromium. WebKit's
+// clock counts whole milliseconds; its mean is the finer figure. Asserts nothing.
+// Usage: node bench/page-speed.mjs [repetitions]   (default 40; build first)
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+const root = resolve(import.meta.dirname, '..');
+const repeat = process.argv[2] ?? '40';
+const ENGINES = ['webkit', 'chromium'];
+
+/** Nearest-rank percentile of sorted samples. */
+const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+
+const dir = mkdtempSync(join(tmpdir(), 'quor-bench-'));
+const results = {};
+try {
+  for (const engine of ENGINES) {
+    const out = join(dir, `${engine}.json`);
+    const run = spawnSync(
+      process.execPath,
+      [join(root, 'tests/page/run.mjs'), engine, join(root, 'bench/lib/page-speed.page.mjs')],
+      { env: { ...process.env, QUOR_BENCH_REPEAT: repeat, QUOR_BENCH_OUT: out }, encoding: 'utf8' },
+    );
+    if (run.status !== 0) {
+      console.error(run.stdout, run.stderr);
+      process.exit(1);
+    }
+    results[engine] = new Map(JSON.parse(readFileSync(out, 'utf8')).samples);
+  }
+} finally {
+  rmSync(dir, { recursive: true, force: true });
+}
+
+const stats = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return {
+    n: sorted.length,
+    p50: percentile(sorted, 50),
+    p99: percentile(sorted, 99),
+    mean: sorted.reduce((a, b) => a + b, 0) / sorted.length,
+  };
+};
+const cell = (v, width = 6) => (v === undefined || Number.isNaN(v) ? '-' : v.toFixed(2)).padStart(width);
+const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) + '×' : '-').padStart(7);
+
+const operations = [...results.webkit.keys()];
+for (const name of results.chromium.keys()) if (!operations.includes(name)) operations.push(name);
+const width = Math.max(...operations.map((o) => o.length));
+console.log(`times in ms, event to forced layout; ${repeat} repetitions (chapters: each one)`);
+console.log(
+  `${'operation'.padEnd(width)}  ${'n'.padStart(4)} | ${'webkit p50'.padStart(10)} ${'p99'.padStart(6)} ${'mean'.padStart(6)}` +
+    ` | ${'chromium p50'.padStart(12)} ${'p99'.padStart(6)} ${'mean'.padStart(6)} | ${'ratio p50'.padStart(9)} ${'p99'.padStart(7)} ${'mean'.padStart(7)}`,
+);
+for (const name of operations) {
+  const w = stats(results.webkit.get(name) ?? []);
+  const c = stats(results.chromium.get(name) ?? []);
+  console.log(
+    `${name.padEnd(width)}  ${String(Math.max(w.n, c.n)).padStart(4)} | ${cell(w.p50, 10)} ${cell(w.p99)} ${cell(w.mean)}` +
+      ` | ${cell(c.p50, 12)} ${cell(c.p99)} ${cell(c.mean)} | ${ratio(w.p50, c.p50).padStart(9)} ${ratio(w.p99, c.p99)} ${ratio(w.mean, c.mean)}`,
+  );
+}
