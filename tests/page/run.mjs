@@ -118,7 +118,8 @@ const tests = files.length
       .sort()
       .map((f) => join(here, f));
 console.log(`page suite on ${engine}: ${tests.length} file(s)`);
-const runner = spawn(process.execPath, ['--test', '--test-concurrency=1', '--test-timeout=120000', ...tests], {
+const timeout = process.env.QUOR_TEST_TIMEOUT ?? '120000';
+const runner = spawn(process.execPath, ['--test', '--test-concurrency=1', `--test-timeout=${timeout}`, ...tests], {
   stdio: 'inherit',
   env,
 });
