@@ -40,11 +40,18 @@ export function targets(group) {
       elements = [title, ...all('[id]', title)];
       break;
     }
+    case 'title line':
+      elements = [page.TitleLine.firstElementChild ?? page.TitleLine];
+      break;
     case 'picker':
       elements = all(':scope > div > div', page.ChapterPicker);
       break;
     case 'bar':
       elements = all('#CONTROLBAR > *');
+      break;
+    case 'bar 5': // "sticker"
+    case 'bar 7': // "word classes"
+      elements = [all('#CONTROLBAR > .sCONTROLBARITEM')[Number(group.slice(4))]];
       break;
     case 'run':
       elements = all('#CONTROLBAR > *').filter((e) => runLabels.includes(e.textContent.trim()));
@@ -129,10 +136,16 @@ export function state() {
   const match = /^<b>(\d+)<\/b>/.exec(title.innerHTML);
   const chapter = match ? Number(match[1]) : null;
   const cursor = page.CursorState;
+  // The stored title's top-level elements, read in an inert document: the title
+  // line's own elements draw themselves (keywords in the current language).
+  function sameTags(markup, shown) {
+    const stored = [...new DOMParser().parseFromString(markup, 'text/html').body.children];
+    return stored.map((e) => e.tagName).join() === shown.map((e) => e.tagName).join();
+  }
   return {
     errors: window.__soakErrors.splice(0),
     chapter,
-    titleMatches: chapter !== null && title.innerHTML.includes(page.ChapterTitles[chapter].split('<sup')[0]),
+    titleMatches: chapter !== null && sameTags(page.ChapterTitles[chapter], [...title.children].slice(1)),
     chapterRows: chapter === null ? null : page.ChapterLines[chapter].length,
     rows: page.LineView.Line.length,
     domRows: document.querySelectorAll('#BASE > div[id^="T"]').length,
@@ -154,7 +167,8 @@ export function nodeCounts() {
   };
   const page = window.quorPage;
   const alerts = [...document.querySelectorAll('[id="ALERT"]')].reduce((sum, box) => sum + count(box), 0);
-  const scene = count(page.ScenePanel?.OuterDiv?.querySelector('x3d'));
+  // the scene's objects, and what the X3D runtime builds around them (namespaced: the tag keeps its case)
+  const scene = count(page.ScenePanel?.OuterDiv);
   const assistant = count(page.AssistantPanel?.Panel);
   const lines = count(document.getElementById('BASE'));
   // the markup panel shows one line's markup, whichever line was current last

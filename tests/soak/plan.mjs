@@ -124,8 +124,8 @@ export function describeAction(action) {
     case 'wheel':
       return `wheel ${action.notches}`;
     case 'sticky':
-      return `sticky note: ${action.keys.map(keyName).join(' ')}`;
+      return `sticky note${action.opened ? ' (opened)' : ''}: ${action.keys.map(keyName).join(' ')}`;
     default:
-      return `${action.kind}${action.group ? ' ' + action.group : ''}${action.target ? ' → ' + action.target : ''}`;
+      return `${action.kind}${action.group ? ' ' + action.group : ''}${action.opened ? ' (opened by ' + action.opened + ')' : ''}${action.target ? ' → ' + action.target : ''}`;
   }
 }

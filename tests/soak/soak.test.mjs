@@ -82,6 +82,7 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     const rng = generator(seed);
     const history = [];
     let skipped = 0;
+    const timing = {}; // ms spent by kind of action, to see where a run's time goes
     let previous = await app.eval(pageSide.state);
     const began = Date.now();
     const fail = (index, message) => {
@@ -97,6 +98,7 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     for (let index = 0; index < actionCount; index += 1) {
       const action = drawAction(rng);
       let expectRow = null;
+      const t0 = Date.now();
       try {
         expectRow = await perform(app, action, { width, height });
       } catch (error) {
@@ -104,6 +106,8 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
         fail(index, `the action failed: ${error.message}`);
       }
       if (action.skipped) skipped += 1;
+      const kind = action.group ?? action.kind;
+      timing[kind] = (timing[kind] ?? 0) + (Date.now() - t0);
       history.push(`#${index} ${describeAction(action)}`);
 
       for (const p of processes) if (!alive(p.pid)) fail(index, `${p.name} (${p.pid}) has ended`);
@@ -133,7 +137,7 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
       rss: webProcessMemory(processes),
     };
     const brief = (m) => ({ ...m, nodes: { ...m.nodes, parts: undefined } });
-    const result = { engine, seed, actions: actionCount, skipped, seconds, errors: 0, start: brief(start), end: brief(end) };
+    const result = { engine, seed, actions: actionCount, skipped, seconds, errors: 0, start: brief(start), end: brief(end), timing };
     console.log(`soak result ${JSON.stringify(result)}`);
     mkdirSync(join(root, 'build', 'soak'), { recursive: true });
     writeFileSync(join(root, 'build', 'soak', `${engine}-${seed}-${actionCount}.json`), JSON.stringify(result, null, 2));
@@ -155,6 +159,9 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
   });
 });
 
+/** The click that shows a group's targets when none is on screen. */
+const OPENERS = { picker: 'title line', wordclass: 'bar 7' };
+
 /**
  * Performs one action; notes on it what it chose (target, chapter) or that it
  * found nothing to act on. Returns the row a click should make current, or null.
@@ -162,7 +169,8 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
 async function perform(app, action, { width, height }) {
   switch (action.kind) {
     case 'keys':
-      await app.keys(...action.keys);
+      // one input run for the whole burst: in the program, one xdotool call
+      await app.keyActions(action.keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
       return null;
     case 'tap': {
       const key = KEY[action.key];
@@ -196,7 +204,16 @@ async function perform(app, action, { width, height }) {
         await app.clickPoint(x, y);
         return null;
       }
-      const points = await app.eval((group) => window.__soakTargets(group), action.group);
+      let points = await app.eval((group) => window.__soakTargets(group), action.group);
+      if (points.length === 0 && OPENERS[action.group]) {
+        // what opens the group's panel first, as a user would
+        const [opener] = await app.eval((group) => window.__soakTargets(group), OPENERS[action.group]);
+        if (opener) {
+          await app.clickPoint(opener.x, opener.y);
+          action.opened = opener.label;
+          points = await app.eval((group) => window.__soakTargets(group), action.group);
+        }
+      }
       if (points.length === 0) {
         action.skipped = true;
         action.target = 'nothing on screen';
@@ -251,18 +268,25 @@ async function perform(app, action, { width, height }) {
       return null;
     }
     case 'sticky': {
-      const note = await app.eval(() => {
+      const find = () => {
         const r = document.getElementById('NOTE01')?.getBoundingClientRect();
         const hit = r && document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
         return hit && hit.closest('#STICKER') ? { x: r.left + r.width / 2, y: r.top + r.height / 2 } : null;
-      });
+      };
+      let note = await app.eval(find);
+      if (!note) {
+        const [opener] = await app.eval(() => window.__soakTargets('bar 5'));
+        if (opener) await app.clickPoint(opener.x, opener.y);
+        action.opened = 'sticker';
+        note = await app.eval(find);
+      }
       if (!note) {
         action.skipped = true;
         action.target = 'the note is not showing';
         return null;
       }
       await app.clickPoint(note.x, note.y);
-      await app.keys(...action.keys);
+      await app.keyActions(action.keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
       return null;
     }
     default:
