@@ -93,4 +93,14 @@ bool isAppUri(std::string_view uri) {
   return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
 }
 
+NavigationVerdict decideNavigation(const NavigationRequest& request) {
+  if (isAppUri(request.uri)) {
+    return request.newWindow ? NavigationVerdict::kRefuse : NavigationVerdict::kFollow;
+  }
+  if (request.linkActivatedByUser && !openUrlRefusal(request.uri)) {
+    return NavigationVerdict::kOpenWithDefaultApplication;
+  }
+  return NavigationVerdict::kRefuse;
+}
+
 }  // namespace quor::shell
