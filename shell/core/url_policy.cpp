@@ -94,6 +94,8 @@ bool isAppUri(std::string_view uri) {
 }
 
 NavigationVerdict decideNavigation(const NavigationRequest& request) {
+  // An inline frame's own document (<iframe srcdoc>); no browser shows it at the top.
+  if (request.uri == "about:srcdoc" && !request.newWindow) return NavigationVerdict::kFollow;
   if (isAppUri(request.uri)) {
     return request.newWindow ? NavigationVerdict::kRefuse : NavigationVerdict::kFollow;
   }

@@ -88,6 +88,9 @@ TEST(Navigation, TheWindowKeepsItsPage) {
       {{"quor://app/index.html", false, false}, kFollow},
       {{"quor://app/index.html", true, false}, kFollow},
       {{"quor://app/other.html#x", false, false}, kFollow},
+      // as do inline frames' own documents
+      {{"about:srcdoc", false, false}, kFollow},
+      {{"about:srcdoc", true, true}, kRefuse},
       // but never into a second window
       {{"quor://app/index.html", true, true}, kRefuse},
       // a script (location.href = ...) or a drop goes nowhere

@@ -49,6 +49,13 @@ describe('navigation', { skip: shellOnly }, () => {
       assert.deepEqual(await here(), page, `after location.href = ${url}`);
       assert.ok(!opened().includes(url), `${url} was not handed to the default application`);
     }
+    // A frame's inline document is let through the policy; at the top the window loads its page again.
+    await app.eval(() => setTimeout(() => (location.href = 'about:srcdoc'), 0));
+    await sleep(1500);
+    for (let tries = 0; !(await here().catch(() => null))?.title && tries < 50; tries += 1) await sleep(100);
+    const after = await here();
+    assert.equal(after.href, page.href, 'after location.href = about:srcdoc');
+    assert.ok(after.title, 'the page started again');
   });
 
   it('links the user clicks: web, mail and phone go to the default application, the rest nowhere', async () => {

@@ -121,7 +121,20 @@ class GtkWindowShell final : public WindowShell {
     gtk_window_set_resizable(window, shell.window_.resizable || gtk_window_is_fullscreen(window));
   }
 
-  static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+    if (event == WEBKIT_LOAD_COMMITTED) {
+      // The policy cannot tell a frame's navigation from the top's and lets frames
+      // load their inline documents (about:srcdoc); should one reach the top, the
+      // window shows its page again rather than an empty one with no way back.
+      const char* uri = webkit_web_view_get_uri(view);
+      if (uri && !isAppUri(uri)) {
+        const auto& shell = *static_cast<GtkWindowShell*>(self);
+        g_debug("%s replaced the page; loading the page again", uri);
+        const std::string url = std::string(kAppOrigin) + "/" + std::string(shell.window_.url);
+        webkit_web_view_load_uri(view, url.c_str());
+      }
+      return;
+    }
     if (event != WEBKIT_LOAD_FINISHED) return;
     const auto& shell = *static_cast<GtkWindowShell*>(self);
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
