@@ -68,7 +68,6 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
   it(`${actionCount} random actions keep the page sound`, async () => {
     const helpers = { __soakTargets: pageSide.targets.toString(), __soakSpan: pageSide.literalSpan.toString() };
     await app.eval(pageSide.install, helpers);
-    const [width, height] = await app.eval(() => [innerWidth, innerHeight]);
     const processes = programProcesses();
     if (engine === 'webkit' && !processes.some((p) => p.name.includes('WebKitWebProcess'))) {
       throw new Error(`the program's processes were not found: ${JSON.stringify(processes)}`);
@@ -100,7 +99,7 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
       let expectRow = null;
       const t0 = Date.now();
       try {
-        expectRow = await perform(app, action, { width, height });
+        expectRow = await perform(app, action);
       } catch (error) {
         history.push(`#${index} ${describeAction(action)}`);
         fail(index, `the action failed: ${error.message}`);
@@ -166,7 +165,9 @@ const OPENERS = { picker: 'title line', wordclass: 'bar 7' };
  * Performs one action; notes on it what it chose (target, chapter) or that it
  * found nothing to act on. Returns the row a click should make current, or null.
  */
-async function perform(app, action, { width, height }) {
+async function perform(app, action) {
+  // read each time: on Chromium, Control with + or - in an editable panel zooms the page
+  const viewport = () => app.eval(() => [innerWidth, innerHeight]);
   switch (action.kind) {
     case 'keys':
       // one input run for the whole burst: in the program, one xdotool call
@@ -192,6 +193,7 @@ async function perform(app, action, { width, height }) {
     }
     case 'wheel': {
       // over the lines: right of the numbers, below the title line
+      const [width, height] = await viewport();
       const x = width * (0.1 + 0.5 * action.at[0]);
       const y = height * (0.25 + 0.6 * action.at[1]);
       await app.wheel(x, y, action.notches);
@@ -199,6 +201,7 @@ async function perform(app, action, { width, height }) {
     }
     case 'click': {
       if (action.group === 'anywhere') {
+        const [width, height] = await viewport();
         const [x, y] = [Math.round(1 + action.at[0] * (width - 2)), Math.round(1 + action.at[1] * (height - 2))];
         action.target = `(${x}, ${y})`;
         await app.clickPoint(x, y);
