@@ -183,7 +183,9 @@ export function nodeCounts() {
     for (let k = 2; name in parts; k += 1) name = `${base} (${k})`;
     parts[name] = count(child);
   }
-  return { total, alerts, scene, assistant, lines, markup, rest: total - alerts - scene - assistant - lines - markup, parts };
+  const objects = page.ScenePanel ? page.ScenePanel.Scene.getElementsByTagName('transform').length : 0;
+  const alertBoxes = document.querySelectorAll('[id="ALERT"]').length;
+  return { total, alerts, scene, assistant, lines, markup, rest: total - alerts - scene - assistant - lines - markup, objects, alertBoxes, parts };
 }
 
 /** The JavaScript heap after a full collection, where the engine offers both (Chromium with --expose-gc). */

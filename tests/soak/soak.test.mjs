@@ -19,8 +19,12 @@ const HISTORY = 12;
 // What may be added outside the parts that grow on purpose: a few text nodes the
 // panels rewrite with longer or shorter content (clock, monitors, labels).
 const NODE_SLACK = 200;
-// The heap after a full collection may grow by caches the engine fills once.
+// The heap after a full collection may grow by caches the engine and the page fill
+// once (chapter loads level off), and by what is kept on purpose: a scene object
+// holds its geometry (about 48 KB measured on Chromium), an alert box its text.
 const HEAP_SLACK = 8 << 20;
+const HEAP_PER_OBJECT = 64 << 10;
+const HEAP_PER_ALERT = 8 << 10;
 
 /** The program's processes (the program and the web engine's own) by id, webkit runs only. */
 function programProcesses() {
@@ -152,8 +156,10 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
         `nodes outside alerts, scene and assistant grew from ${steady(start.nodes)} to ${steady(end.nodes)}; most in ${JSON.stringify(grown)}`,
       );
     }
-    if (start.heap !== null && end.heap > start.heap * 1.5 + HEAP_SLACK) {
-      throw new Error(`the heap grew from ${start.heap} to ${end.heap} bytes`);
+    const kept =
+      HEAP_PER_OBJECT * (end.nodes.objects - start.nodes.objects) + HEAP_PER_ALERT * (end.nodes.alertBoxes - start.nodes.alertBoxes);
+    if (start.heap !== null && end.heap > start.heap * 1.5 + HEAP_SLACK + kept) {
+      throw new Error(`the heap grew from ${start.heap} to ${end.heap} bytes, ${kept} of them allowed for scene objects and alerts`);
     }
   });
 });
