@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test of quor:
 #   type check of the page and its unit tests; unit tests of the page's pure
 #   functions; C++ unit tests; the same under ASan/UBSan; short
-#   bounded fuzz runs; the page suite on Chromium and on the real program (WebKit).
+#   bounded fuzz runs; the page suite on Chromium and on the real program (WebKit);
+#   a short random-input soak on both.
 # Each stage's output is kept in build/test-logs/. Exits non-zero if any stage fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +43,8 @@ stage fuzz bash -c '
   cmake --build build-fuzz -j2 && ctest --test-dir build-fuzz --output-on-failure -R ^fuzz_'
 stage page-chromium node tests/page/run.mjs chromium
 stage page-webkit node tests/page/run.mjs webkit
+# a short random-input soak on both engines, a new seed each time (printed; a failure names it)
+stage soak node tests/soak/run.mjs both --actions 200
 
 echo "=== summary"
 if ((${#broken[@]})); then echo "stages that failed: ${broken[*]}"; fi

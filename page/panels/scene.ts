@@ -17,6 +17,22 @@ function x3dNode(name: string, attributes: Attributes = {}, ...children: Element
   return node;
 }
 
+/** Whether the edit `event` announces would change nodes inside `guarded` (or `guarded` itself). */
+function editReaches(event: InputEvent, guarded: Element): boolean {
+  const ranges: AbstractRange[] = event.getTargetRanges();
+  // some edits name no target ranges: the selection is what they change
+  const selection = window.getSelection();
+  if (ranges.length === 0 && selection) {
+    for (let i = 0; i < selection.rangeCount; i += 1) ranges.push(selection.getRangeAt(i));
+  }
+  return ranges.some((target) => {
+    const range = document.createRange();
+    range.setStart(target.startContainer, target.startOffset);
+    range.setEnd(target.endContainer, target.endOffset);
+    return range.intersectsNode(guarded);
+  });
+}
+
 /** The floor: a 20 x 20 grid of lines, 20 units square, in a closed grey border, lying flat. */
 function floorGrid(): Element {
   const grid = x3dNode(
@@ -95,6 +111,15 @@ export class ScenePanel {
     this.OuterDiv.append(shadowHolder, closeMark, closeSensor);
     document.body.append(this.OuterDiv);
     this.Scene = this.createX3DInfrastructure(ellipse);
+
+    // The panel is editable, but its own parts are not text: the X3D element holds
+    // the runtime's nodes (canvas, progress and status boxes), which it writes into
+    // every frame, and without the close sensor the panel could not be closed. An
+    // edit that would change any of them is refused; text typed beside them stays.
+    const parts = [shadowHolder, closeMark, closeSensor];
+    this.OuterDiv.addEventListener('beforeinput', (event) => {
+      if (parts.some((part) => editReaches(event, part))) event.preventDefault();
+    });
   }
 
   /** Builds the X3D element and its scene (camera, navigation, lights, floor) in `container`. */

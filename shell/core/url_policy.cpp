@@ -93,4 +93,16 @@ bool isAppUri(std::string_view uri) {
   return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
 }
 
+NavigationVerdict decideNavigation(const NavigationRequest& request) {
+  // An inline frame's own document (<iframe srcdoc>); no browser shows it at the top.
+  if (request.uri == "about:srcdoc" && !request.newWindow) return NavigationVerdict::kFollow;
+  if (isAppUri(request.uri)) {
+    return request.newWindow ? NavigationVerdict::kRefuse : NavigationVerdict::kFollow;
+  }
+  if (request.linkActivatedByUser && !openUrlRefusal(request.uri)) {
+    return NavigationVerdict::kOpenWithDefaultApplication;
+  }
+  return NavigationVerdict::kRefuse;
+}
+
 }  // namespace quor::shell

@@ -77,5 +77,49 @@ TEST(AppUri, OnlyTheAppOrigin) {
   }
 }
 
+TEST(Navigation, TheWindowKeepsItsPage) {
+  using enum NavigationVerdict;
+  struct Case {
+    NavigationRequest request;
+    NavigationVerdict verdict;
+  };
+  const Case cases[] = {
+      // the app's own documents load, whoever asks (start-up, reload, WebDriver)
+      {{"quor://app/index.html", false, false}, kFollow},
+      {{"quor://app/index.html", true, false}, kFollow},
+      {{"quor://app/other.html#x", false, false}, kFollow},
+      // as do inline frames' own documents
+      {{"about:srcdoc", false, false}, kFollow},
+      {{"about:srcdoc", true, true}, kRefuse},
+      // but never into a second window
+      {{"quor://app/index.html", true, true}, kRefuse},
+      // a script (location.href = ...) or a drop goes nowhere
+      {{"https://example.com/", false, false}, kRefuse},
+      {{"about:blank", false, false}, kRefuse},
+      {{"file:///home/user/notes.txt", false, false}, kRefuse},
+      {{"data:text/html,hi", false, false}, kRefuse},
+      {{"mailto:a@b.c", false, false}, kRefuse},
+      {{"https://example.com/", false, true}, kRefuse},
+      // links the user clicks: the open service's schemes go to the default application
+      {{"https://example.com/", true, false}, kOpenWithDefaultApplication},
+      {{"http://example.com/a?b", true, false}, kOpenWithDefaultApplication},
+      {{"mailto:someone@example.com", true, false}, kOpenWithDefaultApplication},
+      {{"tel:+420123456789", true, false}, kOpenWithDefaultApplication},
+      {{"https://example.com/", true, true}, kOpenWithDefaultApplication},
+      // and the rest is refused even from a click
+      {{"about:blank", true, false}, kRefuse},
+      {{"file:///etc/passwd", true, false}, kRefuse},
+      {{"javascript:alert(1)", true, false}, kRefuse},
+      {{"quor://apps/index.html", true, false}, kRefuse},
+      {{"https://exa mple.com/", true, false}, kRefuse},
+      {{"", true, false}, kRefuse},
+  };
+  for (const auto& [request, verdict] : cases) {
+    EXPECT_EQ(decideNavigation(request), verdict)
+        << request.uri << " link " << request.linkActivatedByUser << " new window "
+        << request.newWindow;
+  }
+}
+
 }  // namespace
 }  // namespace quor::shell

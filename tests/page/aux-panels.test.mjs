@@ -184,6 +184,45 @@ describe('showing and closing', () => {
     assert.equal((await app.eval(panelVisibility)).Scene, 'hidden');
     assert.deepEqual(await app.eval(() => window.__errors), []);
   });
+
+  it('keys typed into the scene panel leave the runtime’s own nodes alone', async () => {
+    await app.eval(() => window.quorPage.CommandTable.put('box', 'diffusecolor:1 0 0'));
+    // The panel's own parts (drawing, close mark and sensor), and what the runtime added beside the scene
+    // (canvas, progress and status boxes), which it writes into every frame.
+    const runtimeNodes = () => {
+      const panel = window.quorPage.ScenePanel;
+      const x3d = panel.Scene.parentElement;
+      return {
+        // typed text and line breaks may stand beside them; the parts themselves stay in the panel
+        parts: (window.__sceneParts ??= [...panel.OuterDiv.children]).map((e) => e.parentElement === panel.OuterDiv),
+        // the status box rewrites its own figures; the progress box keeps its two spans
+        runtime: [...x3d.childNodes].map((n) => [n.nodeName, n.className ?? '', /progress/.test(n.className) ? n.childNodes.length : '']),
+      };
+    };
+    await new Promise((r) => setTimeout(r, 500));
+    const before = await app.eval(runtimeNodes);
+    const canvas = await app.rect('.x3dom-canvas');
+    await app.clickPoint(canvas.left + canvas.width / 2, canvas.top + canvas.height / 2);
+    // the caret where the click put it, at the end of the runtime's last text, and after the close sensor
+    for (const place of ['click', 'runtime text', 'after the sensor']) {
+      await app.eval((where) => {
+        const panel = window.quorPage.ScenePanel;
+        const selection = getSelection();
+        if (where === 'runtime text') {
+          const walker = document.createTreeWalker(panel.Scene.parentElement, NodeFilter.SHOW_TEXT);
+          let last = null;
+          for (let n = walker.nextNode(); n; n = walker.nextNode()) if (n.data.length) last = n;
+          if (last) selection.collapse(last, last.data.length);
+        } else if (where === 'after the sensor') {
+          selection.collapse(panel.OuterDiv, panel.OuterDiv.childNodes.length);
+        }
+      }, place);
+      await app.keys('\uE003', '\uE003', '\uE003', '\uE017', '\uE017', '\uE017', 'x', '\uE007', '\uE003', '\uE003', '\uE003');
+      await new Promise((r) => setTimeout(r, 500)); // a few frames of the runtime
+      assert.deepEqual(await app.eval(() => window.__errors), [], place);
+      assert.deepEqual(await app.eval(runtimeNodes), before, place);
+    }
+  });
 });
 
 describe('the sticky note', () => {

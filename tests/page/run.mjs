@@ -7,9 +7,9 @@
 // webkit: the real program, build/quor --automation, through WebKitWebDriver,
 //   on an Xvfb of its own (with openbox), pointer and keys as real X input.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { waitForDriver } from './lib/webdriver.mjs';
@@ -67,6 +67,30 @@ function firstMatch(child, pattern, what) {
   });
 }
 
+/**
+ * Makes a stand-in the default application for web, mail and phone links, so that
+ * a link the program hands to the system opens nothing real: it only notes the
+ * URL in QUOR_OPENED_LOG, which the tests read.
+ */
+function standInDefaultApplication(env) {
+  const home = mkdtempSync(join(tmpdir(), 'quor-xdg-'));
+  process.on('exit', () => rmSync(home, { recursive: true, force: true }));
+  const log = join(home, 'opened.log');
+  const opener = join(home, 'opener.sh');
+  writeFileSync(opener, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${log}'\n`, { mode: 0o755 });
+  const schemes = ['http', 'https', 'mailto', 'tel'].map((s) => `x-scheme-handler/${s}`);
+  mkdirSync(join(home, 'data', 'applications'), { recursive: true });
+  mkdirSync(join(home, 'config'), { recursive: true });
+  writeFileSync(
+    join(home, 'data', 'applications', 'quor-test-opener.desktop'),
+    `[Desktop Entry]\nType=Application\nName=quor test opener\nExec=${opener} %u\nMimeType=${schemes.join(';')};\nNoDisplay=true\n`,
+  );
+  writeFileSync(join(home, 'config', 'mimeapps.list'), `[Default Applications]\n${schemes.map((s) => `${s}=quor-test-opener.desktop`).join('\n')}\n`);
+  env.XDG_DATA_HOME = join(home, 'data');
+  env.XDG_CONFIG_HOME = join(home, 'config');
+  env.QUOR_OPENED_LOG = log;
+}
+
 function requireFile(path, hint) {
   if (!existsSync(path)) {
     console.error(`missing ${path}: ${hint}`);
@@ -104,6 +128,7 @@ if (engine === 'chromium' && env.QUOR_PAGE_URL) {
   env.DISPLAY = `:${display}`;
   delete env.WAYLAND_DISPLAY;
   start('openbox', ['--sm-disable'], { env, stdio: 'ignore' });
+  standInDefaultApplication(env);
   const port = await freePort();
   start('WebKitWebDriver', [`--port=${port}`], { env });
   env.QUOR_WEBDRIVER_URL = `http://127.0.0.1:${port}`;
@@ -123,7 +148,8 @@ console.log(`page suite on ${engine}: ${tests.length} file(s)`);
 // A file that runs out of time is killed with its session still open; the record lets
 // the next file end that session first.
 env.QUOR_SESSION_RECORD = join(mkdtempSync(join(tmpdir(), 'quor-suite-')), 'session');
-const runner = spawn(process.execPath, ['--test', '--test-concurrency=1', '--test-timeout=600000', ...tests], {
+const timeout = process.env.QUOR_TEST_TIMEOUT ?? '600000';
+const runner = spawn(process.execPath, ['--test', '--test-concurrency=1', `--test-timeout=${timeout}`, ...tests], {
   stdio: 'inherit',
   env,
 });

@@ -30,6 +30,8 @@ void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::
 // `context` is the calling page's, for the reply value.
 void openUrl(GtkWindow* parent, JSCContext* context, const std::string& url, ReplyPtr reply);
 void revealItem(GtkWindow* parent, JSCContext* context, const std::string& path, ReplyPtr reply);
+// The same service for a link the user clicked in the page: nobody waits for an answer.
+void openLink(GtkWindow* parent, const std::string& url);
 
 // The GApplication flags for `mode`: unique on the session bus, or not.
 GApplicationFlags applicationFlags(InstanceMode mode);

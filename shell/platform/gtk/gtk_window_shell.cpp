@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app_config.hpp"
+#include "core/url_policy.hpp"
 #include "platform/gtk/gtk_parts.hpp"
 #include "platform/window_shell.hpp"
 
@@ -120,7 +121,20 @@ class GtkWindowShell final : public WindowShell {
     gtk_window_set_resizable(window, shell.window_.resizable || gtk_window_is_fullscreen(window));
   }
 
-  static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+    if (event == WEBKIT_LOAD_COMMITTED) {
+      // The policy cannot tell a frame's navigation from the top's and lets frames
+      // load their inline documents (about:srcdoc); should one reach the top, the
+      // window shows its page again rather than an empty one with no way back.
+      const char* uri = webkit_web_view_get_uri(view);
+      if (uri && !isAppUri(uri)) {
+        const auto& shell = *static_cast<GtkWindowShell*>(self);
+        g_debug("%s replaced the page; loading the page again", uri);
+        const std::string url = std::string(kAppOrigin) + "/" + std::string(shell.window_.url);
+        webkit_web_view_load_uri(view, url.c_str());
+      }
+      return;
+    }
     if (event != WEBKIT_LOAD_FINISHED) return;
     const auto& shell = *static_cast<GtkWindowShell*>(self);
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -134,10 +148,36 @@ class GtkWindowShell final : public WindowShell {
     return FALSE;
   }
 
-  // The page gets no new windows; links meant for one go through open_url.
-  static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+  // The window never leaves its page and gets no second window (decideNavigation);
+  // links the user clicks to the web, mail or phone go to the default application.
+  static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer) {
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) return FALSE;
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+        type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+      return FALSE;
+    }
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const std::string target = uri ? uri : "";
+    const NavigationRequest request{
+        .uri = target,
+        .linkActivatedByUser = webkit_navigation_action_get_navigation_type(action) ==
+                                   WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+                               webkit_navigation_action_is_user_gesture(action),
+        .newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION,
+    };
+    switch (decideNavigation(request)) {
+      case NavigationVerdict::kFollow:
+        return FALSE;
+      case NavigationVerdict::kOpenWithDefaultApplication:
+        webkit_policy_decision_ignore(decision);
+        openLink(GTK_WINDOW(gtk_widget_get_root(GTK_WIDGET(view))), target);
+        return TRUE;
+      case NavigationVerdict::kRefuse:
+        break;
+    }
+    g_debug("navigation to %s refused", target.c_str());
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }

@@ -1,7 +1,8 @@
 // The open-with-default-application service: URLs (already checked by the
-// bridge) through GTK's URI launcher, which also works from inside portals;
-// files revealed by the desktop's file manager over D-Bus.
+// bridge or the navigation policy) through GTK's URI launcher, which also works from inside
+// portals; files revealed by the desktop's file manager over D-Bus.
 
+#include <memory>
 #include <string>
 
 #include "platform/gtk/gtk_parts.hpp"
@@ -41,6 +42,15 @@ void showUri(GtkWindow* parent, const std::string& uri, std::unique_ptr<PendingO
   gtk_show_uri_full(parent, uri.c_str(), GDK_CURRENT_TIME, nullptr, onShown, pending.release());
 }
 
+// A link's opening: the window was kept alive until GTK answered; a failure is only logged.
+void onLinkShown(GObject* source, GAsyncResult* result, gpointer data) {
+  const std::unique_ptr<GObjectPtr<GtkWindow>> window(static_cast<GObjectPtr<GtkWindow>*>(data));
+  GError* raw = nullptr;
+  if (gtk_show_uri_full_finish(GTK_WINDOW(source), result, &raw)) return;
+  const GErrorPtr error(raw);
+  g_warning("opening a link failed: %s", error->message);
+}
+
 struct PendingReveal {
   std::unique_ptr<PendingOpen> open;
   std::string folderUri;
@@ -66,6 +76,11 @@ void openUrl(GtkWindow* parent, JSCContext* context, const std::string& url, Rep
   showUri(parent, url,
           std::make_unique<PendingOpen>(
               PendingOpen{keep(parent), retain(context), std::move(reply), "open_url"}));
+}
+
+void openLink(GtkWindow* parent, const std::string& url) {
+  auto window = std::make_unique<GObjectPtr<GtkWindow>>(keep(parent));
+  gtk_show_uri_full(parent, url.c_str(), GDK_CURRENT_TIME, nullptr, onLinkShown, window.release());
 }
 
 void revealItem(GtkWindow* parent, JSCContext* context, const std::string& path, ReplyPtr reply) {

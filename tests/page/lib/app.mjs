@@ -38,6 +38,8 @@ function capabilitiesFor(profileDir) {
         '--window-size=1920,1080',
         '--screen-info={1920x1080}',
         `--user-data-dir=${profileDir}`,
+        // window.gc, so that a heap reading follows a full collection
+        ...(process.env.QUOR_EXPOSE_GC ? ['--js-flags=--expose-gc'] : []),
       ],
     },
   };

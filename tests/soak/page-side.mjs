@@ -1,0 +1,195 @@
+// Functions the soak runs inside the page. Each is sent as source text, so each
+// stands alone and reaches the page only through the document and window.quorPage.
+
+/** Installs the error listeners and the helpers below as window.__soak*. */
+export function install(helpers) {
+  if (!window.__soakErrors) {
+    window.__soakErrors = [];
+    window.addEventListener('error', (e) => window.__soakErrors.push(`error: ${e.message} @ ${e.filename}:${e.lineno}`));
+    window.addEventListener('unhandledrejection', (e) => window.__soakErrors.push(`unhandled rejection: ${e.reason?.stack ?? e.reason}`));
+  }
+  for (const [name, source] of Object.entries(helpers)) window[name] = (0, eval)(`(${source})`);
+  return true;
+}
+
+/**
+ * The points a click of `group` may land on now: the middle of each matching
+ * element that is on screen and not covered by something else there. Listed in
+ * document order, so that the same page state gives the same list.
+ */
+export function targets(group) {
+  const page = window.quorPage;
+  const all = (selector, root = document) => [...root.querySelectorAll(selector)];
+  const runLabels = ['run', 'ejecutar', 'exécuter', 'ausführen', 'esegui', 'spustit'];
+  let elements;
+  let covered = (element, hit) => hit === element || element.contains(hit);
+  switch (group) {
+    case 'element':
+      elements = all('#BASE > div[id^="T"] *').filter((e) => e.tagName.includes('-') && e.tagName !== 'X-');
+      break;
+    case 'seed':
+      elements = all('#BASE > div[id^="T"] > div');
+      break;
+    case 'number':
+      // the sensor over the number column takes the click whether or not the numbers show
+      elements = all('#BASE > div:not([id^="T"])');
+      covered = (element, hit) => hit === element || element.contains(hit) || (hit.style.zIndex === '15' && !hit.id);
+      break;
+    case 'title': {
+      const title = page.TitleLine;
+      elements = [title, ...all('[id]', title)];
+      break;
+    }
+    case 'title line':
+      elements = [page.TitleLine.firstElementChild ?? page.TitleLine];
+      break;
+    case 'picker':
+      elements = all(':scope > div > div', page.ChapterPicker);
+      break;
+    case 'bar':
+      elements = all('#CONTROLBAR > *');
+      break;
+    case 'bar 5': // "sticker"
+    case 'bar 7': // "word classes"
+      elements = [all('#CONTROLBAR > .sCONTROLBARITEM')[Number(group.slice(4))]];
+      break;
+    case 'run':
+      elements = all('#CONTROLBAR > *').filter((e) => runLabels.includes(e.textContent.trim()));
+      break;
+    case 'language':
+      elements = all('.sLANGUAGESYMBOLSMENU > span');
+      if (elements.every((e) => getComputedStyle(e).visibility !== 'visible')) {
+        // the menu opens from its bar item: offer that item instead
+        elements = all('#CONTROLBAR > .sCONTROLBARITEM').slice(9);
+      }
+      break;
+    case 'daynight':
+      elements = [document.getElementById('DAYTIMESWITCH')];
+      break;
+    case 'wordclass': {
+      const menu = page.WordClassMenu;
+      elements = [...all(':scope > span', menu.CategoryMenu), ...all(':scope > span', menu.SubCategoryMenu)];
+      break;
+    }
+    case 'close':
+      elements = all('b')
+        .filter((b) => b.textContent === 'X' && b.parentElement.innerHTML === '<b>X</b>')
+        .map((b) => b.parentElement.nextElementSibling)
+        .filter(Boolean);
+      break;
+    case 'palette':
+      elements = [...all('#TEXTPALETTE [id]'), ...all('#FORMATPALETTE [id]')];
+      break;
+    case 'literal':
+      elements = all('#BASE l-t s-').filter((s) => s.firstChild?.nodeType === Node.TEXT_NODE && s.firstChild.data.length > 1);
+      break;
+    default:
+      throw new Error(`no target group ${group}`);
+  }
+  const points = [];
+  for (const element of elements) {
+    if (!element) continue;
+    const r = element.getBoundingClientRect();
+    if (r.width < 1 || r.height < 1) continue;
+    const x = Math.round(r.left + r.width / 2);
+    const y = Math.round(r.top + r.height / 2);
+    if (x < 1 || y < 1 || x >= innerWidth - 1 || y >= innerHeight - 1) continue;
+    const hit = document.elementFromPoint(x, y);
+    if (!hit || !covered(element, hit)) continue;
+    const label = `${element.tagName.toLowerCase()}${element.id ? '#' + element.id : ''} "${element.textContent.trim().slice(0, 16)}"`;
+    points.push({ x, y, label });
+  }
+  return points;
+}
+
+/** The start and end points of a drag over letters of a literal's text segment, and the points of its palette. */
+export function literalSpan(choice, span) {
+  const segments = window.__soakTargets('literal');
+  if (segments.length === 0) return null;
+  const chosen = segments[Math.floor(choice * segments.length)];
+  const segment = document.elementFromPoint(chosen.x, chosen.y)?.closest('s-');
+  const text = segment?.firstChild;
+  if (!text || text.nodeType !== Node.TEXT_NODE) return null;
+  const n = text.data.length;
+  const a = Math.floor(span[0] * (n - 1));
+  const b = Math.min(n - 1, a + 1 + Math.floor(span[1] * (n - a - 1)));
+  const box = (offset) => {
+    const r = document.createRange();
+    r.setStart(text, offset);
+    r.setEnd(text, offset + 1);
+    return r.getBoundingClientRect();
+  };
+  const [first, last] = [box(a), box(b)];
+  const shadow = document.getElementById('ShadowPalette')?.getBoundingClientRect();
+  return {
+    start: { x: first.left + 1, y: first.top + first.height / 2 },
+    end: { x: last.left + 1, y: last.top + last.height / 2 },
+    shadow: shadow && { x: shadow.left, y: shadow.top, width: shadow.width, height: shadow.height },
+    label: `${segment.closest('div[id^="T"]')?.id} "${text.data.slice(a, b)}"`,
+  };
+}
+
+/** The state the invariants are checked against. */
+export function state() {
+  const page = window.quorPage;
+  const title = page.TitleLine;
+  const match = /^<b>(\d+)<\/b>/.exec(title.innerHTML);
+  const chapter = match ? Number(match[1]) : null;
+  const cursor = page.CursorState;
+  // The stored title's top-level elements, read in an inert document: the title
+  // line's own elements draw themselves (keywords in the current language).
+  function sameTags(markup, shown) {
+    const stored = [...new DOMParser().parseFromString(markup, 'text/html').body.children];
+    return stored.map((e) => e.tagName).join() === shown.map((e) => e.tagName).join();
+  }
+  return {
+    errors: window.__soakErrors.splice(0),
+    chapter,
+    titleMatches: chapter !== null && sameTags(page.ChapterTitles[chapter], [...title.children].slice(1)),
+    chapterRows: chapter === null ? null : page.ChapterLines[chapter].length,
+    rows: page.LineView.Line.length,
+    domRows: document.querySelectorAll('#BASE > div[id^="T"]').length,
+    nthLine: cursor.nthLine,
+    lineNo: cursor.LineNo,
+    lineDivId: cursor.LineDIV?.id ?? null,
+    lineDivLive: cursor.LineDIV ? cursor.LineDIV.isConnected : null,
+  };
+}
+
+/** Node counts: all nodes, and those in the parts that grow on purpose or are replaced as a whole. */
+export function nodeCounts() {
+  const count = (root) => {
+    if (!root) return 0;
+    let n = 0;
+    const walker = document.createTreeWalker(root, NodeFilter.SHOW_ALL);
+    for (let node = walker.currentNode; node; node = walker.nextNode()) n += 1;
+    return n;
+  };
+  const page = window.quorPage;
+  const alerts = [...document.querySelectorAll('[id="ALERT"]')].reduce((sum, box) => sum + count(box), 0);
+  // the scene's objects, and what the X3D runtime builds around them (namespaced: the tag keeps its case)
+  const scene = count(page.ScenePanel?.OuterDiv);
+  const assistant = count(page.AssistantPanel?.Panel);
+  const lines = count(document.getElementById('BASE'));
+  // the markup panel shows one line's markup, whichever line was current last
+  const markup = count(document.getElementById('QUORETTE'));
+  const total = count(document.documentElement);
+  // the body's children by name, so that a growth can be traced to its panel
+  const parts = {};
+  for (const child of document.body.children) {
+    const named = child.id || child.className ? child : child.querySelector('[id], [class]') ?? child;
+    const base = `${child.tagName.toLowerCase()}${named === child ? '' : ' of'}${named.id ? '#' + named.id : ''}${named.className ? '.' + String(named.className).split(' ')[0] : ''}`;
+    let name = base;
+    for (let k = 2; name in parts; k += 1) name = `${base} (${k})`;
+    parts[name] = count(child);
+  }
+  const objects = page.ScenePanel ? page.ScenePanel.Scene.getElementsByTagName('transform').length : 0;
+  const alertBoxes = document.querySelectorAll('[id="ALERT"]').length;
+  return { total, alerts, scene, assistant, lines, markup, rest: total - alerts - scene - assistant - lines - markup, objects, alertBoxes, parts };
+}
+
+/** The JavaScript heap after a full collection, where the engine offers both (Chromium with --expose-gc). */
+export function heap() {
+  if (typeof window.gc === 'function') window.gc();
+  return performance.memory ? performance.memory.usedJSHeapSize : null;
+}

@@ -1,0 +1,131 @@
+// The soak's random choices: a small seeded generator and the table of user
+// actions with their weights. Everything random in a run comes from here, so a
+// seed names one run exactly (the page's own state decides only which elements
+// are on screen to choose from).
+
+/** mulberry32: a 32-bit state, fast and good enough to pick actions. */
+export function generator(seed) {
+  let state = seed >>> 0;
+  const next = () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  return {
+    next,
+    int: (n) => Math.floor(next() * n),
+    pick: (list) => list[Math.floor(next() * list.length)],
+    chance: (p) => next() < p,
+  };
+}
+
+// WebDriver key values of the keys the page handles.
+export const KEY = {
+  backspace: '\uE003', tab: '\uE004', enter: '\uE007', shift: '\uE008', control: '\uE009', escape: '\uE00C',
+  pageUp: '\uE00E', pageDown: '\uE00F', end: '\uE010', home: '\uE011', left: '\uE012', up: '\uE013',
+  right: '\uE014', down: '\uE015', delete: '\uE017', f1: '\uE031', kp5: '\uE01F', kpAdd: '\uE025',
+};
+
+/** The keys of each class the keyboard classifier knows, and keys it does not. */
+export const KEY_CLASSES = {
+  letter: [...'abcdefghijklmnopqrstuvwxyzQWZ'],
+  digit: [...'0123456789'],
+  special: [...'+-<>='],
+  space: [' '],
+  navigator: [KEY.left, KEY.right, KEY.up, KEY.down, KEY.pageUp, KEY.pageDown, KEY.home, KEY.end],
+  terminator: [KEY.backspace, KEY.delete, KEY.enter],
+  // F5 is left out: it reloads the page, which would end the run's page.
+  unknown: [KEY.f1, KEY.escape, KEY.tab, KEY.kp5, KEY.kpAdd, ',', '.'],
+};
+
+/**
+ * The actions and their weights. `kind` names what the driver does; clicks name
+ * the group of targets the page offers at that moment (tests/soak/page-side.mjs).
+ */
+export const ACTIONS = [
+  { kind: 'keys', weight: 22 },
+  { kind: 'tap', weight: 5 },
+  { kind: 'hold', weight: 4 },
+  { kind: 'wheel', weight: 6 },
+  { kind: 'click', group: 'element', weight: 12 },
+  { kind: 'click', group: 'seed', weight: 3 },
+  { kind: 'click', group: 'number', weight: 3 },
+  { kind: 'click', group: 'title', weight: 4 },
+  { kind: 'click', group: 'picker', weight: 6 },
+  { kind: 'click', group: 'bar', weight: 5 },
+  { kind: 'click', group: 'run', weight: 2 },
+  { kind: 'click', group: 'language', weight: 4 },
+  { kind: 'click', group: 'daynight', weight: 2 },
+  { kind: 'click', group: 'wordclass', weight: 4 },
+  { kind: 'click', group: 'close', weight: 4 },
+  { kind: 'click', group: 'palette', weight: 3 },
+  { kind: 'select-and-pick', weight: 5 },
+  { kind: 'sticky', weight: 2 },
+  { kind: 'click', group: 'anywhere', weight: 4 },
+];
+
+const TOTAL = ACTIONS.reduce((sum, a) => sum + a.weight, 0);
+
+/** Draws one action and its own random parameters. */
+export function drawAction(rng) {
+  let r = rng.next() * TOTAL;
+  let action = ACTIONS[ACTIONS.length - 1];
+  for (const a of ACTIONS) {
+    if ((r -= a.weight) < 0) {
+      action = a;
+      break;
+    }
+  }
+  switch (action.kind) {
+    case 'keys': {
+      const cls = rng.pick(Object.keys(KEY_CLASSES));
+      const count = 1 + rng.int(cls === 'letter' || cls === 'digit' ? 6 : 3);
+      return { kind: 'keys', cls, keys: Array.from({ length: count }, () => rng.pick(KEY_CLASSES[cls])) };
+    }
+    case 'tap': {
+      // single, double or triple taps of Shift or Control, the gaps on both sides of the page's limits
+      const key = rng.chance(0.5) ? 'shift' : 'control';
+      const taps = 1 + rng.int(3);
+      const gaps = Array.from({ length: taps - 1 }, () => rng.pick([40, 90, 180, 320]));
+      return { kind: 'tap', key, gaps };
+    }
+    case 'hold': {
+      // a modifier held over other keys: Control over word moves and size keys, Shift over letters
+      const key = rng.chance(0.5) ? 'shift' : 'control';
+      const pool = key === 'control' ? [KEY.left, KEY.right, '+', '-', KEY.up, KEY.down] : [...KEY_CLASSES.letter, ...KEY_CLASSES.digit];
+      const keys = Array.from({ length: 1 + rng.int(3) }, () => rng.pick(pool));
+      return { kind: 'hold', key, keys, pause: rng.pick([30, 120, 400]) };
+    }
+    case 'wheel':
+      return { kind: 'wheel', notches: rng.pick([-3, -2, -1, 1, 1, 2, 3]), at: [rng.next(), rng.next()] };
+    case 'click':
+      return { kind: 'click', group: action.group, choice: rng.next(), at: [rng.next(), rng.next()] };
+    case 'select-and-pick':
+      return { kind: 'select-and-pick', choice: rng.next(), span: [rng.next(), rng.next()], item: rng.next() };
+    case 'sticky':
+      return { kind: 'sticky', keys: Array.from({ length: 1 + rng.int(4) }, () => rng.pick([...KEY_CLASSES.letter, ' ', KEY.enter])) };
+    default:
+      throw new Error(`unknown action ${action.kind}`);
+  }
+}
+
+/** A short readable form of an action for failure reports. */
+export function describeAction(action) {
+  const keyName = (k) => (k.length === 1 && k >= ' ' ? JSON.stringify(k) : Object.keys(KEY).find((n) => KEY[n] === k) ?? k);
+  switch (action.kind) {
+    case 'keys':
+      return `keys ${action.cls}: ${action.keys.map(keyName).join(' ')}`;
+    case 'tap':
+      return `tap ${action.key} x${action.gaps.length + 1} gaps ${action.gaps.join('/') || '-'}`;
+    case 'hold':
+      return `hold ${action.key} over ${action.keys.map(keyName).join(' ')} (${action.pause} ms)`;
+    case 'wheel':
+      return `wheel ${action.notches}`;
+    case 'sticky':
+      return `sticky note${action.opened ? ' (opened)' : ''}: ${action.keys.map(keyName).join(' ')}`;
+    default:
+      return `${action.kind}${action.group ? ' ' + action.group : ''}${action.opened ? ' (opened by ' + action.opened + ')' : ''}${action.target ? ' → ' + action.target : ''}`;
+  }
+}

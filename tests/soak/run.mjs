@@ -1,0 +1,45 @@
+#!/usr/bin/env node
+// The random-input soak on one engine or both:
+//   node tests/soak/run.mjs chromium|webkit|both [--seed N] [--actions N]
+// Without --seed a new seed is drawn and printed; a failure prints the seed and
+// the action index, and the same seed replays the same run.
+import { spawnSync } from 'node:child_process';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = resolve(here, '..', '..');
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? Number(args[at + 1]) : fallback;
+};
+const target = args.find((a, i) => !a.startsWith('--') && !args[i - 1]?.startsWith('--')) ?? 'both';
+if (!['chromium', 'webkit', 'both'].includes(target)) {
+  console.error('usage: run.mjs chromium|webkit|both [--seed N] [--actions N]');
+  process.exit(2);
+}
+const seed = option('--seed', Math.floor(Math.random() * 2 ** 31));
+const actions = option('--actions', 300);
+if (!Number.isInteger(seed) || !Number.isInteger(actions) || actions < 1) {
+  console.error('--seed and --actions take whole numbers');
+  process.exit(2);
+}
+
+let failed = false;
+for (const engine of target === 'both' ? ['chromium', 'webkit'] : [target]) {
+  console.log(`soak on ${engine}: seed ${seed}, ${actions} actions`);
+  const run = spawnSync(process.execPath, [join(root, 'tests', 'page', 'run.mjs'), engine, join(here, 'soak.test.mjs')], {
+    stdio: 'inherit',
+    env: {
+      ...process.env,
+      QUOR_SOAK_SEED: String(seed),
+      QUOR_SOAK_ACTIONS: String(actions),
+      // a second an action is ample; the long run needs far more than a page test's limit
+      QUOR_TEST_TIMEOUT: String(Math.max(600000, actions * 1000)),
+      QUOR_EXPOSE_GC: '1',
+    },
+  });
+  if (run.status !== 0) failed = true;
+}
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,304 @@
+// The random-input soak: from one seed, a sequence of user actions on the page
+// (real keys, wheel and pointer in the program, WebDriver input on Chromium),
+// with the invariants checked after every action and the page's heap and node
+// counts compared at the end. Started by tests/soak/run.mjs, which passes
+// QUOR_SOAK_SEED and QUOR_SOAK_ACTIONS.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, before, describe, it } from 'node:test';
+import { openApp, engine } from '../page/lib/app.mjs';
+import { describeAction, drawAction, generator, KEY } from './plan.mjs';
+import * as pageSide from './page-side.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const seed = Number(process.env.QUOR_SOAK_SEED ?? 1);
+const actionCount = Number(process.env.QUOR_SOAK_ACTIONS ?? 300);
+const HISTORY = 12;
+// What may be added outside the parts that grow on purpose: a few text nodes the
+// panels rewrite with longer or shorter content (clock, monitors, labels).
+const NODE_SLACK = 200;
+// The heap after a full collection may grow by caches the engine and the page fill
+// once (chapter loads level off), and by what is kept on purpose: a scene object
+// holds its geometry (about 48 KB measured on Chromium), an alert box its text.
+const HEAP_SLACK = 8 << 20;
+const HEAP_PER_OBJECT = 64 << 10;
+const HEAP_PER_ALERT = 8 << 10;
+
+/** The program's processes (the program and the web engine's own) by id, webkit runs only. */
+function programProcesses() {
+  if (engine !== 'webkit') return [];
+  const table = execFileSync('ps', ['-eo', 'pid=,ppid=,args='], { encoding: 'utf8' })
+    .split('\n')
+    .map((line) => /^\s*(\d+)\s+(\d+)\s+(.*)$/.exec(line))
+    .filter(Boolean)
+    .map(([, pid, ppid, args]) => ({ pid: Number(pid), ppid: Number(ppid), args }));
+  const program = table.filter((p) => p.args.startsWith(process.env.QUOR_PROGRAM) && p.args.includes('--automation'));
+  const ids = new Set(program.map((p) => p.pid));
+  for (let grew = true; grew; ) {
+    grew = false;
+    for (const p of table) if (ids.has(p.ppid) && !ids.has(p.pid)) (ids.add(p.pid), (grew = true));
+  }
+  return table.filter((p) => ids.has(p.pid)).map((p) => ({ pid: p.pid, name: p.args.split(/\s+/)[0].split('/').pop() }));
+}
+
+function alive(pid) {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+/** Resident memory of the web engine's page process in bytes (webkit runs: the heap is not readable from the page). */
+function webProcessMemory(processes) {
+  const web = processes.find((p) => p.name.includes('WebKitWebProcess'));
+  if (!web) return null;
+  const status = readFileSync(`/proc/${web.pid}/status`, 'utf8');
+  return Number(/VmRSS:\s+(\d+) kB/.exec(status)?.[1] ?? 0) * 1024;
+}
+
+describe(`soak on ${engine}, seed ${seed}`, () => {
+  let app;
+  before(async () => {
+    app = await openApp();
+  });
+  after(async () => {
+    await app?.close();
+  });
+
+  it(`${actionCount} random actions keep the page sound`, async () => {
+    const helpers = { __soakTargets: pageSide.targets.toString(), __soakSpan: pageSide.literalSpan.toString() };
+    await app.eval(pageSide.install, helpers);
+    const processes = programProcesses();
+    if (engine === 'webkit' && !processes.some((p) => p.name.includes('WebKitWebProcess'))) {
+      throw new Error(`the program's processes were not found: ${JSON.stringify(processes)}`);
+    }
+    const start = {
+      nodes: await app.eval(pageSide.nodeCounts),
+      heap: await app.eval(pageSide.heap),
+      rss: webProcessMemory(processes),
+    };
+
+    const rng = generator(seed);
+    const history = [];
+    let skipped = 0;
+    const timing = {}; // ms spent by kind of action, to see where a run's time goes
+    let previous = await app.eval(pageSide.state);
+    const began = Date.now();
+    const fail = (index, message) => {
+      const lines = [
+        `soak failed on ${engine}: ${message}`,
+        `seed ${seed}, action ${index} of ${actionCount}; replay: node tests/soak/run.mjs ${engine} --seed ${seed} --actions ${index + 1}`,
+        'last actions:',
+        ...history.slice(-HISTORY).map((h) => `  ${h}`),
+      ];
+      throw new Error(lines.join('\n'));
+    };
+
+    for (let index = 0; index < actionCount; index += 1) {
+      const action = drawAction(rng);
+      let expectRow = null;
+      const t0 = Date.now();
+      try {
+        expectRow = await perform(app, action);
+      } catch (error) {
+        history.push(`#${index} ${describeAction(action)}`);
+        fail(index, `the action failed: ${error.message}`);
+      }
+      if (action.skipped) skipped += 1;
+      const kind = action.group ?? action.kind;
+      timing[kind] = (timing[kind] ?? 0) + (Date.now() - t0);
+      history.push(`#${index} ${describeAction(action)}`);
+
+      for (const p of processes) if (!alive(p.pid)) fail(index, `${p.name} (${p.pid}) has ended`);
+      const now = await app.eval(pageSide.state);
+      if (now.errors.length) fail(index, `page errors:\n  ${now.errors.join('\n  ')}`);
+      if (now.chapter === null || !now.titleMatches) fail(index, `the title line names no chapter: ${JSON.stringify(now)}`);
+      if (action.chapter !== undefined && now.chapter !== action.chapter) {
+        fail(index, `picked chapter ${action.chapter}, the title line names ${now.chapter}`);
+      }
+      if (now.rows !== now.chapterRows || now.domRows !== now.chapterRows || now.nthLine !== now.chapterRows) {
+        fail(index, `rows ${now.rows} (${now.domRows} in the document, nthLine ${now.nthLine}), chapter ${now.chapter} has ${now.chapterRows}`);
+      }
+      const lineMoved = now.lineNo !== previous.lineNo || expectRow !== null;
+      if (lineMoved && !(now.lineNo >= 0 && now.lineNo < now.rows)) {
+        fail(index, `the current line ${now.lineNo} names no row (chapter ${now.chapter} has ${now.rows})`);
+      }
+      if (expectRow !== null && now.lineNo !== expectRow) fail(index, `clicked row ${expectRow}, the current line is ${now.lineNo}`);
+      previous = now;
+    }
+    const seconds = (Date.now() - began) / 1000;
+
+    // Back to the start's chapter, so that the lines compare; what grows on purpose is counted apart.
+    await app.eval(() => window.quorPage.loadChapter(44));
+    const end = {
+      nodes: await app.eval(pageSide.nodeCounts),
+      heap: await app.eval(pageSide.heap),
+      rss: webProcessMemory(processes),
+    };
+    const brief = (m) => ({ ...m, nodes: { ...m.nodes, parts: undefined } });
+    const result = { engine, seed, actions: actionCount, skipped, seconds, errors: 0, start: brief(start), end: brief(end), timing };
+    console.log(`soak result ${JSON.stringify(result)}`);
+    mkdirSync(join(root, 'build', 'soak'), { recursive: true });
+    writeFileSync(join(root, 'build', 'soak', `${engine}-${seed}-${actionCount}.json`), JSON.stringify(result, null, 2));
+
+    const steady = (n) => n.rest + n.lines;
+    if (steady(end.nodes) > steady(start.nodes) + NODE_SLACK) {
+      const grown = Object.entries(end.nodes.parts)
+        .map(([name, n]) => [name, n - (start.nodes.parts[name] ?? 0)])
+        .filter(([, d]) => d > 0)
+        .sort((a, b) => b[1] - a[1])
+        .slice(0, 8);
+      throw new Error(
+        `nodes outside alerts, scene and assistant grew from ${steady(start.nodes)} to ${steady(end.nodes)}; most in ${JSON.stringify(grown)}`,
+      );
+    }
+    const kept =
+      HEAP_PER_OBJECT * (end.nodes.objects - start.nodes.objects) + HEAP_PER_ALERT * (end.nodes.alertBoxes - start.nodes.alertBoxes);
+    if (start.heap !== null && end.heap > start.heap * 1.5 + HEAP_SLACK + kept) {
+      throw new Error(`the heap grew from ${start.heap} to ${end.heap} bytes, ${kept} of them allowed for scene objects and alerts`);
+    }
+  });
+});
+
+/** The click that shows a group's targets when none is on screen. */
+const OPENERS = { picker: 'title line', wordclass: 'bar 7' };
+
+/**
+ * Performs one action; notes on it what it chose (target, chapter) or that it
+ * found nothing to act on. Returns the row a click should make current, or null.
+ */
+async function perform(app, action) {
+  // read each time: on Chromium, Control with + or - in an editable panel zooms the page
+  const viewport = () => app.eval(() => [innerWidth, innerHeight]);
+  switch (action.kind) {
+    case 'keys':
+      // one input run for the whole burst: in the program, one xdotool call
+      await app.keyActions(action.keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
+      return null;
+    case 'tap': {
+      const key = KEY[action.key];
+      const steps = [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }];
+      for (const gap of action.gaps) steps.push({ type: 'pause', duration: gap }, { type: 'keyDown', value: key }, { type: 'keyUp', value: key });
+      await app.keyActions(steps);
+      return null;
+    }
+    case 'hold': {
+      const key = KEY[action.key];
+      await app.keyActions([
+        { type: 'keyDown', value: key },
+        { type: 'pause', duration: action.pause },
+        ...action.keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]),
+        { type: 'pause', duration: action.pause },
+        { type: 'keyUp', value: key },
+      ]);
+      return null;
+    }
+    case 'wheel': {
+      // over the lines: right of the numbers, below the title line
+      const [width, height] = await viewport();
+      const x = width * (0.1 + 0.5 * action.at[0]);
+      const y = height * (0.25 + 0.6 * action.at[1]);
+      await app.wheel(x, y, action.notches);
+      return null;
+    }
+    case 'click': {
+      if (action.group === 'anywhere') {
+        const [width, height] = await viewport();
+        const [x, y] = [Math.round(1 + action.at[0] * (width - 2)), Math.round(1 + action.at[1] * (height - 2))];
+        action.target = `(${x}, ${y})`;
+        await app.clickPoint(x, y);
+        return null;
+      }
+      let points = await app.eval((group) => window.__soakTargets(group), action.group);
+      if (points.length === 0 && OPENERS[action.group]) {
+        // what opens the group's panel first, as a user would
+        const [opener] = await app.eval((group) => window.__soakTargets(group), OPENERS[action.group]);
+        if (opener) {
+          await app.clickPoint(opener.x, opener.y);
+          action.opened = opener.label;
+          points = await app.eval((group) => window.__soakTargets(group), action.group);
+        }
+      }
+      if (points.length === 0) {
+        action.skipped = true;
+        action.target = 'nothing on screen';
+        return null;
+      }
+      const point = points[Math.floor(action.choice * points.length)];
+      action.target = point.label;
+      if (action.group === 'picker') action.chapter = Number(/"(\d+)/.exec(point.label)?.[1]);
+      const row = await app.eval(
+        (x, y) => {
+          // a click binds the line when it reaches a notation element; the plain kinds raise nothing
+          const plain = ['T-', 'X-', 'S-', 'SS-', 'K-'];
+          const hit = document.elementFromPoint(x, y);
+          const cell = hit?.closest('#BASE > div[id^="T"]');
+          if (!cell) return { cell: null, binds: false };
+          let binds = false;
+          for (let e = hit; e && e !== cell; e = e.parentElement) {
+            binds ||= e.tagName.includes('-') && !plain.includes(e.tagName);
+          }
+          return { cell: Number(cell.id.slice(1)), binds };
+        },
+        point.x,
+        point.y,
+      );
+      await app.clickPoint(point.x, point.y);
+      if (action.group === 'seed') return row.cell;
+      return action.group === 'element' && row.binds ? row.cell : null;
+    }
+    case 'select-and-pick': {
+      const span = await app.eval((choice, s) => window.__soakSpan(choice, s), action.choice, action.span);
+      if (!span) {
+        action.skipped = true;
+        action.target = 'no literal on screen';
+        return null;
+      }
+      action.target = span.label;
+      await app.moveTo(span.start.x + 2, span.start.y);
+      await app.drag(span.start, span.end);
+      if (span.shadow) {
+        // down onto the palette's shadow area, which brings the palette back
+        await app.moveTo(span.shadow.x + 4, span.shadow.y + span.shadow.height - 3);
+        await app.moveTo(span.shadow.x + 8, span.shadow.y + span.shadow.height - 6);
+      }
+      const items = await app.eval(() => window.__soakTargets('palette'));
+      if (items.length === 0) {
+        action.target += ', no palette item on screen';
+        return null;
+      }
+      const item = items[Math.floor(action.item * items.length)];
+      action.target += ` → ${item.label}`;
+      await app.clickPoint(item.x, item.y);
+      return null;
+    }
+    case 'sticky': {
+      const find = () => {
+        const r = document.getElementById('NOTE01')?.getBoundingClientRect();
+        const hit = r && document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return hit && hit.closest('#STICKER') ? { x: r.left + r.width / 2, y: r.top + r.height / 2 } : null;
+      };
+      let note = await app.eval(find);
+      if (!note) {
+        const [opener] = await app.eval(() => window.__soakTargets('bar 5'));
+        if (opener) await app.clickPoint(opener.x, opener.y);
+        action.opened = 'sticker';
+        note = await app.eval(find);
+      }
+      if (!note) {
+        action.skipped = true;
+        action.target = 'the note is not showing';
+        return null;
+      }
+      await app.clickPoint(note.x, note.y);
+      await app.keyActions(action.keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
+      return null;
+    }
+    default:
+      throw new Error(`unknown action ${action.kind}`);
+  }
+}
