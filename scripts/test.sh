@@ -22,9 +22,9 @@ stage() {
   if grep -q "tests passed, .* tests failed out of" "$log"; then # ctest
     f=$(grep -oP '\d+(?= tests failed out of)' "$log" | tail -1)
     p=$(( $(grep -oP 'tests failed out of \K\d+' "$log" | tail -1) - f ))
-  elif grep -q "^# pass " "$log"; then # node's test runner
-    p=$(grep -oP '^# pass \K\d+' "$log" | tail -1)
-    f=$(grep -oP '^# fail \K\d+' "$log" | tail -1)
+  elif grep -q "^# pass " "$log"; then # node's test runner, once per run (the soak runs it per engine)
+    p=$(grep -oP '^# pass \K\d+' "$log" | awk '{ s += $1 } END { print s + 0 }')
+    f=$(grep -oP '^# fail \K\d+' "$log" | awk '{ s += $1 } END { print s + 0 }')
   else
     p=0 f=0
   fi
