@@ -7,8 +7,8 @@ import { scenePanel } from './scene';
 export interface CommandTable {
   /** Shows the assistant panel and adds the markup as an action's output. */
   txt(markup: string): void;
-  /** Shows the scene and adds an object: `geometry` is an X3D geometry node name, `spec` an ObjectSpec. */
-  put(geometry: string, spec: string): void;
+  /** Shows the scene and adds an object: `geometry` is an X3D geometry node name, `description` an ObjectSpec text. */
+  put(geometry: string, description: string): void;
 }
 
 let table: CommandTable | undefined;
@@ -20,9 +20,9 @@ export function createCommandTable(): CommandTable {
       assistantPanel().setVisibility('visible');
       assistantPanel().addActionOutput(markup);
     },
-    put(geometry, spec) {
+    put(geometry, description) {
       scenePanel().setVisibility('visible');
-      scenePanel().create3DObject(geometry, spec);
+      scenePanel().create3DObject(geometry, description);
     },
   };
   exposeForInspection('CommandTable', commandTable);

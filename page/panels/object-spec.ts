@@ -14,7 +14,7 @@ export interface ObjectSpec {
   diffusecolor: string;
   /** The material's emissive colour. */
   emissivecolor: string;
-  /** Written on the material; a subdivision the spec gives also reaches the geometry. */
+  /** Written on the material; a subdivision the description names also reaches the geometry. */
   subdivision: string;
 }
 
@@ -35,14 +35,14 @@ function isObjectSpecKey(key: string): key is keyof ObjectSpec {
 }
 
 /**
- * The values a spec gives, later pieces winning. Each piece is trimmed at its
+ * The values a description gives, later pieces winning. Each piece is trimmed at its
  * ends only, so "scale : 2 2 2" has the key "scale " and counts for nothing.
  * A piece without a colon is ignored; a value is everything after the first
  * colon. Keys are matched exactly, in lower case; other keys have no effect.
  */
-export function parseObjectSpec(spec: string): Partial<ObjectSpec> {
+export function parseObjectSpec(description: string): Partial<ObjectSpec> {
   const given: Partial<ObjectSpec> = {};
-  for (const piece of spec.split(',')) {
+  for (const piece of description.split(',')) {
     const trimmed = piece.trim();
     const colon = trimmed.indexOf(':');
     if (colon < 0) continue;

@@ -152,14 +152,14 @@ export class ScenePanel {
     return scene;
   }
 
-  /** Adds one object: `geometry` names its X3D geometry node ("box", "sphere"), `spec` is an ObjectSpec. */
-  create3DObject(geometry: string, spec: string): void {
-    const given = parseObjectSpec(spec);
+  /** Adds one object: `geometry` names its X3D geometry node ("box", "sphere"), `description` is an ObjectSpec text. */
+  create3DObject(geometry: string, description: string): void {
+    const given = parseObjectSpec(description);
     const values: ObjectSpec = { ...ObjectSpecDefaults, ...given };
     const shape = x3dNode(
       'shape',
       { onclick: values.function },
-      // A subdivision the spec names also refines the geometry; the default leaves the runtime's own.
+      // A subdivision the description names also refines the geometry; the default leaves the runtime's own.
       x3dNode(geometry, given.subdivision === undefined ? {} : { subdivision: given.subdivision }),
       x3dNode(
         'appearance',

@@ -5,7 +5,7 @@ import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from '../../page
 
 describe('parseObjectSpec', () => {
   const cases: ReadonlyArray<[string, string, Partial<ObjectSpec>]> = [
-    ['an empty spec gives nothing', '', {}],
+    ['an empty description gives nothing', '', {}],
     [
       'the demo box',
       'translation:2 1.2 2, rotation:0 1 0 0.4, scale:1.2 0.6 1.2, diffusecolor:0.1 0.5 0.6',
@@ -29,11 +29,11 @@ describe('parseObjectSpec', () => {
     ['an empty value counts', 'diffusecolor:', { diffusecolor: '' }],
     ['a comma cannot be in a value', 'function:f(1,2)', { function: 'f(1' }],
   ];
-  for (const [name, spec, expected] of cases) {
-    it(name, () => assert.deepEqual(parseObjectSpec(spec), expected));
+  for (const [name, description, expected] of cases) {
+    it(name, () => assert.deepEqual(parseObjectSpec(description), expected));
   }
 
-  it('leaves the defaults for whatever a spec does not give', () => {
+  it('leaves the defaults for whatever a description does not give', () => {
     assert.deepEqual(
       { ...ObjectSpecDefaults, ...parseObjectSpec('diffusecolor:1 0.2 1, translation:-1 1 0') },
       {
