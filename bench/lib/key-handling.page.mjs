@@ -4,6 +4,7 @@
 import { it } from 'node:test';
 import { writeFileSync } from 'node:fs';
 import { openApp } from '../../tests/page/lib/app.mjs';
+import { caretPoint } from './caret-point.mjs';
 
 const KEYS = Number(process.env.QUOR_BENCH_KEYS ?? 100);
 const CONTROL = '\uE009';
@@ -22,17 +23,6 @@ function installTimer() {
     bench.count += 1;
   });
   window.quorPage.loadChapter(12);
-}
-
-/** The point that puts the caret before character `offset` of the element's text (after it at the end). */
-function caretPoint(selector, offset) {
-  const text = document.createTreeWalker(document.querySelector(selector), NodeFilter.SHOW_TEXT).nextNode();
-  const range = document.createRange();
-  const end = offset >= text.length;
-  range.setStart(text, end ? offset - 1 : offset);
-  range.setEnd(text, end ? offset : offset + 1);
-  const box = range.getBoundingClientRect();
-  return { x: end ? box.right - 1 : box.left + 1, y: box.top + box.height / 2 };
 }
 
 const letters = (n) => Array.from({ length: n }, (_, i) => String.fromCharCode(97 + (i % 26)));

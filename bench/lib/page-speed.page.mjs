@@ -5,6 +5,7 @@
 import { it } from 'node:test';
 import { writeFileSync } from 'node:fs';
 import { openApp } from '../../tests/page/lib/app.mjs';
+import { caretPoint } from './caret-point.mjs';
 
 const REPEAT = Number(process.env.QUOR_BENCH_REPEAT ?? 40);
 const [RIGHT, BACKSPACE] = ['\uE014', '\uE003'];
@@ -24,17 +25,6 @@ function installKeyTimer() {
     bench.count += 1;
   });
   window.quorPage.loadChapter(12);
-}
-
-/** The point that puts the caret before character `offset` of the element's text (after it at the end). */
-function caretPoint(selector, offset) {
-  const text = document.createTreeWalker(document.querySelector(selector), NodeFilter.SHOW_TEXT).nextNode();
-  const range = document.createRange();
-  const end = offset >= text.length;
-  range.setStart(text, end ? offset - 1 : offset);
-  range.setEnd(text, end ? offset : offset + 1);
-  const box = range.getBoundingClientRect();
-  return { x: end ? box.right - 1 : box.left + 1, y: box.top + box.height / 2 };
 }
 
 /** Runs in the page: language switches, chapter loads, word-class hovers and colour wraps, timed. */

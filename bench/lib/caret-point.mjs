@@ -1,0 +1,12 @@
+// Runs in the page (passed to app.eval): where a click puts the caret in a line's text.
+
+/** The point that puts the caret before character `offset` of the element's text (after it at the end). */
+export function caretPoint(selector, offset) {
+  const text = document.createTreeWalker(document.querySelector(selector), NodeFilter.SHOW_TEXT).nextNode();
+  const range = document.createRange();
+  const end = offset >= text.length;
+  range.setStart(text, end ? offset - 1 : offset);
+  range.setEnd(text, end ? offset : offset + 1);
+  const box = range.getBoundingClientRect();
+  return { x: end ? box.right - 1 : box.left + 1, y: box.top + box.height / 2 };
+}
