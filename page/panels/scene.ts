@@ -4,6 +4,7 @@ import { exposeForInspection } from '../published-records';
 import { styledElement } from '../styled-element';
 import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from './object-spec';
 import type { Visibility } from './visibility';
+import { mendLookAtRelease, type X3DOMRuntimeClasses } from './scene-runtime-mends';
 
 const X3D_NAMESPACE = 'http://www.web3d.org/specifications/x3d-namespace';
 
@@ -64,7 +65,7 @@ interface X3DElement extends Element {
   hasRuntime?: boolean;
 }
 
-interface X3DOMRuntime {
+interface X3DOMRuntime extends X3DOMRuntimeClasses {
   reload?: () => void;
 }
 
@@ -187,7 +188,9 @@ export class ScenePanel {
     if (!x3d) return;
     this.#waitingForRuntime = null;
     delete x3d.hasRuntime;
-    (window as { x3dom?: X3DOMRuntime }).x3dom?.reload?.();
+    const runtime = (window as { x3dom?: X3DOMRuntime }).x3dom;
+    mendLookAtRelease(runtime);
+    runtime?.reload?.();
   }
 }
 

@@ -3,7 +3,7 @@
 // are raised as CONTROLBAR events.
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { openApp } from './lib/app.mjs';
+import { engine, openApp } from './lib/app.mjs';
 import { assistantEntries, collectErrors, controlBar, panelVisibility } from './lib/panels.mjs';
 
 let app;
@@ -222,6 +222,35 @@ describe('showing and closing', () => {
       assert.deepEqual(await app.eval(() => window.__errors), [], place);
       assert.deepEqual(await app.eval(runtimeNodes), before, place);
     }
+  });
+});
+
+describe('the scene’s own navigation', () => {
+  before(async () => {
+    await app.reload();
+    await app.eval(collectErrors);
+  });
+
+  // "l" over the drawing switches the runtime to look-at navigation (the panel allows every mode);
+  // a click on an object then measures from the viewer's position, which only a frame drawn while
+  // the button is held sets: a click quicker than a frame (the real program's) found it unset.
+  it('a click on an object in look-at navigation raises no error', async () => {
+    await app.eval(() => window.quorPage.CommandTable.put('box', 'scale:3 3 3, diffusecolor:1 0 0'));
+    await new Promise((r) => setTimeout(r, 500));
+    const canvas = await app.rect('.x3dom-canvas');
+    const middle = [canvas.left + canvas.width / 2, canvas.top + canvas.height / 2];
+    if (engine === 'webkit') {
+      // the wheel gives the drawing the focus; the key then reaches the runtime
+      await app.wheel(...middle, 1);
+      await app.keys('l');
+    } else {
+      // Chromium hands typed keys to the editable panel around the drawing: the mode is set as the key would
+      await app.eval(() => window.x3dom.canvases[0].doc._scene.getNavigationInfo().setType('lookat'));
+    }
+    assert.equal(await app.eval(() => window.x3dom.canvases[0].doc._scene.getNavigationInfo().getType()), 'lookat');
+    await app.clickPoint(...middle);
+    await new Promise((r) => setTimeout(r, 300));
+    assert.deepEqual(await app.eval(() => window.__errors), []);
   });
 });
 

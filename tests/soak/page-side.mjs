@@ -5,8 +5,26 @@
 export function install(helpers) {
   if (!window.__soakErrors) {
     window.__soakErrors = [];
-    window.addEventListener('error', (e) => window.__soakErrors.push(`error: ${e.message} @ ${e.filename}:${e.lineno}`));
+    window.addEventListener('error', (e) =>
+      window.__soakErrors.push(`error: ${e.message} @ ${e.filename}:${e.lineno}:${e.colno}${e.error?.stack ? '\n' + e.error.stack : ''}`),
+    );
     window.addEventListener('unhandledrejection', (e) => window.__soakErrors.push(`unhandled rejection: ${e.reason?.stack ?? e.reason}`));
+    // the last pointer events and cursor bindings, printed when an action fails
+    window.__soakTrace = [];
+    const note = (entry) => {
+      window.__soakTrace.push(entry);
+      if (window.__soakTrace.length > 40) window.__soakTrace.shift();
+    };
+    const where = (node) => {
+      const element = node instanceof Element ? node : node?.parentElement;
+      if (!element) return String(node);
+      const row = element.closest('#BASE > div[id^="T"]');
+      return `${element.tagName.toLowerCase()}${element.id ? '#' + element.id : ''}${row ? ' in ' + row.id : ''}`;
+    };
+    for (const type of ['mouseover', 'mousedown', 'mouseup', 'click', 'dblclick']) {
+      window.addEventListener(type, (e) => note(`${type} ${where(e.target)} (${e.clientX}, ${e.clientY}) detail ${e.detail}`), true);
+    }
+    document.addEventListener('QUORETTE', (e) => note(`  QUORETTE ${e.detail.Operator} ${where(e.detail.Element)}`));
   }
   for (const [name, source] of Object.entries(helpers)) window[name] = (0, eval)(`(${source})`);
   return true;
@@ -192,4 +210,12 @@ export function nodeCounts() {
 export function heap() {
   if (typeof window.gc === 'function') window.gc();
   return performance.memory ? performance.memory.usedJSHeapSize : null;
+}
+
+/** The recorded pointer events and cursor bindings, oldest first, and what is under `point` now. */
+export function trace(point) {
+  const hit = point && document.elementFromPoint(point.x, point.y);
+  const chain = [];
+  for (let e = hit; e && e !== document.body; e = e.parentElement) chain.push(`${e.tagName.toLowerCase()}${e.id ? '#' + e.id : ''}`);
+  return { events: window.__soakTrace.splice(0), under: chain.join(' < '), selection: String(window.getSelection()?.focusNode?.parentElement?.closest?.('div[id^="T"]')?.id) };
 }

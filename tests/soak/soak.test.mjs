@@ -88,9 +88,12 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     const timing = {}; // ms spent by kind of action, to see where a run's time goes
     let previous = await app.eval(pageSide.state);
     const began = Date.now();
-    const fail = (index, message) => {
+    const fail = async (index, message, point = null) => {
+      const seen = await app.eval(pageSide.trace, point).catch((error) => ({ events: [`(no trace: ${error.message})`], under: '', selection: '' }));
       const lines = [
         `soak failed on ${engine}: ${message}`,
+        `under the point: ${seen.under}; the selection is in ${seen.selection}; the last pointer events and bindings:`,
+        ...seen.events.map((e) => `    ${e}`),
         `seed ${seed}, action ${index} of ${actionCount}; replay: node tests/soak/run.mjs ${engine} --seed ${seed} --actions ${index + 1}`,
         'last actions:',
         ...history.slice(-HISTORY).map((h) => `  ${h}`),
@@ -106,28 +109,30 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
         expectRow = await perform(app, action);
       } catch (error) {
         history.push(`#${index} ${describeAction(action)}`);
-        fail(index, `the action failed: ${error.message}`);
+        await fail(index, `the action failed: ${error.message}`);
       }
       if (action.skipped) skipped += 1;
       const kind = action.group ?? action.kind;
       timing[kind] = (timing[kind] ?? 0) + (Date.now() - t0);
       history.push(`#${index} ${describeAction(action)}`);
 
-      for (const p of processes) if (!alive(p.pid)) fail(index, `${p.name} (${p.pid}) has ended`);
+      for (const p of processes) if (!alive(p.pid)) await fail(index, `${p.name} (${p.pid}) has ended`);
       const now = await app.eval(pageSide.state);
-      if (now.errors.length) fail(index, `page errors:\n  ${now.errors.join('\n  ')}`);
-      if (now.chapter === null || !now.titleMatches) fail(index, `the title line names no chapter: ${JSON.stringify(now)}`);
+      if (now.errors.length) await fail(index, `page errors:\n  ${now.errors.join('\n  ')}`, action.point);
+      if (now.chapter === null || !now.titleMatches) await fail(index, `the title line names no chapter: ${JSON.stringify(now)}`);
       if (action.chapter !== undefined && now.chapter !== action.chapter) {
-        fail(index, `picked chapter ${action.chapter}, the title line names ${now.chapter}`);
+        await fail(index, `picked chapter ${action.chapter}, the title line names ${now.chapter}`);
       }
       if (now.rows !== now.chapterRows || now.domRows !== now.chapterRows || now.nthLine !== now.chapterRows) {
-        fail(index, `rows ${now.rows} (${now.domRows} in the document, nthLine ${now.nthLine}), chapter ${now.chapter} has ${now.chapterRows}`);
+        await fail(index, `rows ${now.rows} (${now.domRows} in the document, nthLine ${now.nthLine}), chapter ${now.chapter} has ${now.chapterRows}`);
       }
       const lineMoved = now.lineNo !== previous.lineNo || expectRow !== null;
       if (lineMoved && !(now.lineNo >= 0 && now.lineNo < now.rows)) {
-        fail(index, `the current line ${now.lineNo} names no row (chapter ${now.chapter} has ${now.rows})`);
+        await fail(index, `the current line ${now.lineNo} names no row (chapter ${now.chapter} has ${now.rows})`);
       }
-      if (expectRow !== null && now.lineNo !== expectRow) fail(index, `clicked row ${expectRow}, the current line is ${now.lineNo}`);
+      if (expectRow !== null && now.lineNo !== expectRow) {
+        await fail(index, `clicked row ${expectRow}, the current line is ${now.lineNo}`, action.point);
+      }
       previous = now;
     }
     const seconds = (Date.now() - began) / 1000;
@@ -210,6 +215,7 @@ async function perform(app, action) {
         const [width, height] = await viewport();
         const [x, y] = [Math.round(1 + action.at[0] * (width - 2)), Math.round(1 + action.at[1] * (height - 2))];
         action.target = `(${x}, ${y})`;
+        action.point = { x, y };
         await app.clickPoint(x, y);
         return null;
       }
@@ -230,6 +236,7 @@ async function perform(app, action) {
       }
       const point = points[Math.floor(action.choice * points.length)];
       action.target = point.label;
+      action.point = { x: point.x, y: point.y };
       if (action.group === 'picker') action.chapter = Number(/"(\d+)/.exec(point.label)?.[1]);
       const row = await app.eval(
         (x, y) => {
