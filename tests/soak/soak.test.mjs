@@ -240,14 +240,17 @@ async function perform(app, action) {
       if (action.group === 'picker') action.chapter = Number(/"(\d+)/.exec(point.label)?.[1]);
       const row = await app.eval(
         (x, y) => {
-          // a click binds the line when it reaches a notation element; the plain kinds raise nothing
-          const plain = ['T-', 'X-', 'S-', 'SS-', 'K-'];
+          // A click binds the line when it reaches a notation element. Raising nothing: the plain kinds,
+          // tags no element defines (the examples write a-k, k-qe, ts-, …), and the drawn copy of a
+          // keyword's tail, which is presentation only.
+          const plain = ['t-', 'x-', 's-', 'ss-', 'k-'];
           const hit = document.elementFromPoint(x, y);
           const cell = hit?.closest('#BASE > div[id^="T"]');
           if (!cell) return { cell: null, binds: false };
           let binds = false;
           for (let e = hit; e && e !== cell; e = e.parentElement) {
-            binds ||= e.tagName.includes('-') && !plain.includes(e.tagName);
+            const raises = customElements.get(e.localName) !== undefined && !plain.includes(e.localName);
+            binds ||= raises && !e.closest('[tail]');
           }
           return { cell: Number(cell.id.slice(1)), binds };
         },
