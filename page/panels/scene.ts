@@ -2,7 +2,7 @@
 // that the document loads. Objects added to the scene stay until the page reloads.
 import { exposeForInspection } from '../published-records';
 import { styledElement } from '../styled-element';
-import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from './object-spec';
+import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from './object-description';
 import type { Visibility } from './visibility';
 import { mendLookAtRelease, type X3DOMRuntimeClasses } from './scene-runtime-mends';
 

@@ -1,7 +1,7 @@
-// ObjectSpec texts: "key:value" pieces separated by commas, over the defaults.
+// Object descriptions (ObjectSpec texts): "key:value" pieces separated by commas, over the defaults.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from '../../page/panels/object-spec';
+import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from '../../page/panels/object-description';
 
 describe('parseObjectSpec', () => {
   const cases: ReadonlyArray<[string, string, Partial<ObjectSpec>]> = [
