@@ -3,6 +3,7 @@
 // under later ones with the same z-index, so the order below is load-bearing.
 import './styles/quor.css';
 import { exposeForInspection } from './published-records';
+import { announceFirstFrame } from './first-frame';
 import { createGlobalSettings, globalSettings } from './settings';
 import { listenDaytimeToggle, startThemeEngine } from './theme';
 import { setUpNotation } from './notation/setup';
@@ -112,3 +113,7 @@ exposeForInspection('WordClassMenu', wordClassMenu);
 
 // 25. Announce the initial theme; every MI listener answers.
 startSystem();
+
+// The drawn page's first frame, which the shell and the start-up benchmark wait for.
+const firstFrameShown = announceFirstFrame();
+exposeForInspection('FirstFrameShown', () => firstFrameShown);

@@ -140,6 +140,27 @@ class GtkWindowShell final : public WindowShell {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - shell.started_);
     g_debug("page loaded %lld ms after start", static_cast<long long>(elapsed.count()));
+    // The load ends before the engine has drawn anything (a first run compiles the
+    // renderer's shaders for seconds): the page says when its first frame is shown.
+    webkit_web_view_call_async_javascript_function(view, kFirstFrameShown, -1, nullptr, nullptr,
+                                                   nullptr, nullptr, onFirstFrameShown, self);
+  }
+
+  static constexpr const char* kFirstFrameShown = "return await window.quorPage.FirstFrameShown;";
+
+  static void onFirstFrameShown(GObject* view, GAsyncResult* result, gpointer self) {
+    GError* raw = nullptr;
+    const GObjectPtr<JSCValue> value(
+        webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &raw));
+    const GErrorPtr error(raw);
+    if (!value) {
+      g_debug("the page announced no first frame: %s", error ? error->message : "no answer");
+      return;
+    }
+    const auto& shell = *static_cast<GtkWindowShell*>(self);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - shell.started_);
+    g_debug("page drawn %lld ms after start", static_cast<long long>(elapsed.count()));
   }
 
   static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, const char* uri, GError* error,
