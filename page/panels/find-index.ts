@@ -110,19 +110,24 @@ export function matchingKeywords(index: FindIndex, folded: string): ReadonlySet<
   return found;
 }
 
-/** Every line that matches `query`, in index order; a line found through a keyword is of kind "keyword". */
-export function findInIndex(index: FindIndex, query: string): FoundLine[] {
+/** Every line that matches `query`, in index order, with its indexed line; a line found through a keyword is of kind "keyword". */
+export function findIndexedLines(index: FindIndex, query: string): { found: FoundLine; line: IndexedLine }[] {
   const folded = foldQuery(query);
   if (folded === '') return [];
   const keywordIds = matchingKeywords(index, folded);
-  const found: FoundLine[] = [];
+  const found: { found: FoundLine; line: IndexedLine }[] = [];
   for (const line of index.lines) {
     let kind: FindKind | null = null;
     if (keywordIds.size > 0 && line.keywordIds.some((id) => keywordIds.has(id))) kind = 'keyword';
     else if (line.text.includes(folded)) kind = 'text';
-    if (kind !== null) found.push({ chapter: line.chapter, line: line.line, kind });
+    if (kind !== null) found.push({ found: { chapter: line.chapter, line: line.line, kind }, line });
   }
   return found;
+}
+
+/** Every line that matches `query`, in index order. */
+export function findInIndex(index: FindIndex, query: string): FoundLine[] {
+  return findIndexedLines(index, query).map((entry) => entry.found);
 }
 
 /** A line as drawn in one language, with the stretches a query matches. */
