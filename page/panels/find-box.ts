@@ -11,7 +11,8 @@ import { loadChapter } from '../notation/chapters';
 import { elementLanguageIndex } from '../notation/language';
 import { exposeForInspection } from '../published-records';
 import { styledElement } from '../styled-element';
-import { drawLine } from './find-index';
+import { foldQuery } from './find-fold';
+import { drawLine, matchingKeywords, type FindIndex } from './find-index';
 import {
   chapterTitleText,
   findLines,
@@ -26,17 +27,18 @@ import { localeTables } from './locale-tables';
 
 /** The control-bar item that opens the box. */
 const FIND_ITEM = '4';
-/** At most this many results are drawn; the message gives the whole count. */
-export const MAX_SHOWN_RESULTS = 500;
+/** Results are drawn this many at a time, more as the list is scrolled or Down goes past them. */
+const RESULTS_PAGE = 40;
+/** The list draws more when its end comes within this many pixels. */
+const DRAW_AHEAD = 80;
 /** Rows of FindLabels. */
 const enum Label {
   Heading = 0,
   Hint = 1,
   Nothing = 2,
   Found = 3,
-  Shown = 4,
-  Line = 5,
-  OpenedFile = 6,
+  Line = 4,
+  OpenedFile = 5,
 }
 /** The chosen line is moved to this height (of the window) when it is out of view. */
 const VIEW_TARGET = 0.3;
@@ -66,6 +68,10 @@ export class FindBox {
   Results: FoundEntry[] = [];
   Current = -1;
   Query = '';
+  /** How many of the results the list holds now. */
+  Drawn = 0;
+  /** Per index searched, the keywords the query shows, for the marks. */
+  private matchedKeywords = new Map<FindIndex, ReadonlySet<number>>();
 
   constructor() {
     this.Box = styledElement('div', BOX_STYLE);
@@ -81,13 +87,18 @@ export class FindBox {
     this.Message.id = 'FINDMESSAGE';
     this.List = styledElement('div', LIST_STYLE);
     this.List.id = 'FINDRESULTS';
-    const closeSensor = styledElement('div', 'position:absolute; top:0.4em; right:0.7em; color:#800; font-weight:700; cursor:pointer;');
-    closeSensor.textContent = 'X';
+    // A close mark and, over it, the sensor that takes its click, as the other panels have.
+    const closeMark = styledElement('div', 'position:absolute; top:0.3em; right:0.6em; color:#800; opacity:0.6; font-size:1.3em;');
+    closeMark.innerHTML = '<b>X</b>';
+    const closeSensor = styledElement('div', 'position:absolute; top:0; right:0; width:2.4em; height:2.2em; cursor:pointer;');
     closeSensor.addEventListener('click', () => this.close());
-    this.Box.append(this.Heading, this.Field, this.Message, this.List, closeSensor);
+    this.Box.append(this.Heading, this.Field, this.Message, this.List, closeMark, closeSensor);
 
     this.Field.addEventListener('keydown', (event) => this.onKeyDown(event));
     this.Field.addEventListener('input', () => this.search());
+    this.List.addEventListener('scroll', () => {
+      if (this.List.scrollTop + this.List.clientHeight >= this.List.scrollHeight - DRAW_AHEAD) this.drawMore(RESULTS_PAGE);
+    });
     // A press anywhere in the box but the field keeps the keyboard in the field.
     this.Box.addEventListener('mousedown', (event) => {
       if (!(event.target instanceof Node && this.Field.contains(event.target))) event.preventDefault();
@@ -114,6 +125,8 @@ export class FindBox {
   /** Hides the box; the keys go back to the lines. */
   close(): void {
     this.Box.style.visibility = 'hidden';
+    // Opening searches again: the drawn results need not stay meanwhile.
+    this.List.replaceChildren();
     this.Field.blur();
     const selection = window.getSelection();
     if (selection && selection.anchorNode && this.Field.contains(selection.anchorNode)) selection.removeAllRanges();
@@ -124,6 +137,7 @@ export class FindBox {
     this.Query = this.Field.textContent ?? '';
     this.Results = searchDocuments(this.Query);
     this.Current = -1;
+    this.matchedKeywords = new Map();
     this.drawResults();
   }
 
@@ -139,17 +153,35 @@ export class FindBox {
 
   private drawResults(): void {
     const count = this.Results.length;
-    if (this.Query.trim() === '') this.Message.textContent = this.label(Label.Hint);
+    if (foldQuery(this.Query) === '') this.Message.textContent = this.label(Label.Hint);
     else if (count === 0) this.Message.textContent = this.label(Label.Nothing);
-    else if (count > MAX_SHOWN_RESULTS) {
-      this.Message.textContent = `${count} ${this.label(Label.Found)} (${MAX_SHOWN_RESULTS} ${this.label(Label.Shown)})`;
-    } else this.Message.textContent = `${count} ${this.label(Label.Found)}`;
-
-    const language = elementLanguageIndex();
-    const rows = this.Results.slice(0, MAX_SHOWN_RESULTS).map((entry, position) => this.resultRow(entry, position, language));
-    this.List.replaceChildren(...rows);
+    else this.Message.textContent = `${count} ${this.label(Label.Found)}`;
+    this.List.replaceChildren();
+    this.Drawn = 0;
+    this.drawMore(Math.max(RESULTS_PAGE, this.Current + 1));
     this.List.scrollTop = 0;
     this.paintCurrent();
+  }
+
+  /** Appends up to `count` more result rows to the list. */
+  private drawMore(count: number): void {
+    const language = elementLanguageIndex();
+    const end = Math.min(this.Results.length, this.Drawn + count);
+    const rows: HTMLDivElement[] = [];
+    for (let position = this.Drawn; position < end; position += 1) {
+      rows.push(this.resultRow(this.Results[position] as FoundEntry, position, language));
+    }
+    this.List.append(...rows);
+    this.Drawn = end;
+  }
+
+  private matched(index: FindIndex): ReadonlySet<number> {
+    let found = this.matchedKeywords.get(index);
+    if (!found) {
+      found = matchingKeywords(index, foldQuery(this.Query));
+      this.matchedKeywords.set(index, found);
+    }
+    return found;
   }
 
   private resultRow(entry: FoundEntry, position: number, language: number): HTMLDivElement {
@@ -159,7 +191,7 @@ export class FindBox {
     const source = chapter === null ? `${this.label(Label.OpenedFile)}: ${searchableFile()?.title ?? ''}` : `${chapter}  ${chapterTitleText(chapter)}`;
     where.textContent = `${source} · ${this.label(Label.Line)} ${line}`;
     const text = styledElement('div', 'color:#ccc; white-space:pre; overflow:hidden; text-overflow:ellipsis;');
-    const drawn = drawLine(entry.index, entry.line, language, this.Query);
+    const drawn = drawLine(entry.index, entry.line, language, this.Query, this.matched(entry.index));
     let at = 0;
     for (const [start, end] of drawn.marks) {
       if (start > at) text.append(drawn.text.slice(at, start));
@@ -188,11 +220,12 @@ export class FindBox {
 
   /** Up and Down move through the results; Enter chooses; Escape closes. Other keys type. */
   private onKeyDown(event: KeyboardEvent): void {
-    const shown = Math.min(this.Results.length, MAX_SHOWN_RESULTS);
+    const shown = this.Results.length;
     switch (event.key) {
       case 'ArrowDown':
         event.preventDefault();
         if (shown > 0) this.Current = Math.min(this.Current + 1, shown - 1);
+        if (this.Current >= this.Drawn) this.drawMore(this.Current + 1 - this.Drawn + RESULTS_PAGE);
         this.paintCurrent();
         break;
       case 'ArrowUp':

@@ -15,12 +15,20 @@ export interface FoldedText {
   readonly origin: readonly number[];
 }
 
+/** Code points folded so far: a text repeats few of them. */
+const foldedCodePoints = new Map<string, string>();
+
 /** One source character (a code point) folded: decomposed, lower case, without marks. */
 function foldCodePoint(ch: string): string {
   const code = ch.charCodeAt(0);
   if (code < 0x80) return code >= 0x41 && code <= 0x5a ? String.fromCharCode(code + 32) : ch;
-  // Lower case first: a capital may lower to a letter and a combining mark ("İ").
-  return ch.normalize('NFD').toLowerCase().normalize('NFD').replace(MARKS, '');
+  let folded = foldedCodePoints.get(ch);
+  if (folded === undefined) {
+    // Lower case first: a capital may lower to a letter and a combining mark ("İ").
+    folded = ch.normalize('NFD').toLowerCase().normalize('NFD').replace(MARKS, '');
+    foldedCodePoints.set(ch, folded);
+  }
+  return folded;
 }
 
 /** `source` folded, with the origin of every folded character. */

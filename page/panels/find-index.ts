@@ -190,9 +190,16 @@ function textMarks(text: string, fromText: readonly boolean[], folded: string): 
 }
 
 /** `line` as drawn in `language`, with the matches of `query` marked (whole keywords, or stretches of text). */
-export function drawLine(index: FindIndex, line: IndexedLine, language: number, query: string): DrawnLine {
+export function drawLine(
+  index: FindIndex,
+  line: IndexedLine,
+  language: number,
+  query: string,
+  matched?: ReadonlySet<number>,
+): DrawnLine {
   const folded = foldQuery(query);
-  const keywordIds = folded === '' ? new Set<number>() : matchingKeywords(index, folded);
+  // `matched`: matchingKeywords(index, query), when the caller draws many lines for one query.
+  const keywordIds = folded === '' ? new Set<number>() : (matched ?? matchingKeywords(index, folded));
   const builder = new DrawnTextBuilder();
   const keywordMarks: [number, number][] = [];
   const tails: number[] = [];

@@ -89,7 +89,6 @@ export const FindLabels: readonly LabelRow[] = [
   ],
   ['nothing found', 'no se encontró nada', 'aucun résultat', 'nichts gefunden', 'nessun risultato', 'nic nenalezeno'],
   ['lines found', 'líneas encontradas', 'lignes trouvées', 'zeilen gefunden', 'righe trovate', 'nalezených řádků'],
-  ['shown', 'mostradas', 'affichées', 'angezeigt', 'mostrate', 'zobrazeno'],
   ['line', 'línea', 'ligne', 'zeile', 'riga', 'řádek'],
   ['opened file', 'archivo abierto', 'fichier ouvert', 'geöffnete datei', 'file aperto', 'otevřený soubor'],
 ];

@@ -185,6 +185,31 @@ describe('find box', () => {
     assert.deepEqual(await app.eval(() => window.quorPage.findLines('ceres')), []);
   });
 
+  it('draws a long list as it is reached: Down past the drawn rows and scrolling draw more', async () => {
+    // The item gives the field the keyboard again, the last query selected: typing replaces it.
+    await app.click(FIND_ITEM);
+    await app.keys('e');
+    const all = (await app.eval(() => window.quorPage.findLines('e'))).length;
+    const typed = await app.eval(state);
+    assert.equal(typed.query, 'e');
+    assert.equal(typed.message, `${all} zeilen gefunden`);
+    assert.ok(all > 100 && typed.rows.length < all, `${typed.rows.length} of ${all} drawn at first`);
+    await app.keys(...Array(typed.rows.length + 3).fill(DOWN));
+    const moved = await app.eval(state);
+    assert.equal(moved.current, typed.rows.length + 2);
+    assert.ok(moved.rows.length > moved.current);
+    const inList = await app.eval(() => {
+      const list = document.getElementById('FINDRESULTS').getBoundingClientRect();
+      const row = document.getElementById('FINDRESULTS').children[window.quorPage.FindBox.Current].getBoundingClientRect();
+      return row.top >= list.top - 1 && row.bottom <= list.bottom + 1;
+    });
+    assert.ok(inList, 'the current result is scrolled into the list');
+    const list = await app.rect('#FINDRESULTS');
+    await app.wheel(list.left + list.width / 2, list.top + list.height / 2, 20);
+    const scrolled = (await app.eval(state)).rows.length;
+    assert.ok(scrolled > moved.rows.length, `scrolled towards its end, the list draws more (${moved.rows.length}, then ${scrolled})`);
+  });
+
   it('Escape closes the box and gives the keys back to the lines', async () => {
     const before = await app.eval(state);
     await app.keys(ESCAPE);
