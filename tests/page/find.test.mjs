@@ -111,7 +111,26 @@ describe('find box', () => {
     const text = await app.eval(state);
     assert.ok(text.rows.length > 0);
     for (const row of text.rows) assert.equal(row.marks.map((m) => m.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase()).join(), 'egalite');
-    await app.keys(...Array(7).fill('\uE003'), 'deben');
+    // Odd and very long queries, as a paste would put them in the field: plain text, never a pattern.
+    const odd = await app.eval(() => {
+      const field = document.getElementById('FINDFIELD');
+      return ['<', '&', '.*', '[a-z]+', '(', '\\', 'a'.repeat(10000)].map((query) => {
+        field.textContent = query;
+        field.dispatchEvent(new InputEvent('input'));
+        const count = window.quorPage.findLines(query).length;
+        return [query.slice(0, 8), count, document.getElementById('FINDMESSAGE').textContent, document.getElementById('FINDRESULTS').children.length];
+      });
+    });
+    for (const [query, count, message, rows] of odd) {
+      assert.equal(message, count === 0 ? 'nothing found' : `${count} lines found`, query);
+      assert.equal(rows, count, query);
+    }
+    assert.deepEqual(odd.map(([query, count]) => [query, count]), [['<', 1], ['&', 0], ['.*', 0], ['[a-z]+', 1], ['(', 3], ['\\', 3], ['aaaaaaaa', 0]]);
+    // The field's text replaced as a whole: the caret put back into it, as selecting it all would.
+    await app.eval(() => getSelection().selectAllChildren(document.getElementById('FINDFIELD')));
+    await app.keys('deben');
+    assert.equal((await app.eval(state)).query, 'deben');
+    assert.deepEqual((await app.eval(state)).errors, []);
   });
 
   it('Down and Enter load the chosen line\'s chapter, make the line current as its seed does and show it', async () => {
