@@ -25,6 +25,9 @@ export type Piece =
   /** words[l]: what the keyword draws in place in language l; tails[l]: what it sends to the line's end. */
   | { readonly kind: 'keyword'; readonly words: readonly string[]; readonly tails: readonly string[] };
 
+/** Elements nest at most this deep; deeper ones stand beside one another, as in the engines' parsers. */
+const MAX_DEPTH = 512;
+
 const VOID_TAGS: ReadonlySet<string> = new Set([
   'area', 'base', 'br', 'col', 'embed', 'hr', 'img', 'input', 'link', 'meta', 'source', 'track', 'wbr',
 ]);
@@ -102,6 +105,8 @@ function readTag(markup: string, start: number): Tag {
 export function parseMarkup(markup: string): MarkupElement {
   const root: MarkupElement = { tag: '', attributes: new Map(), children: [] };
   const open: MarkupElement[] = [root];
+  // How many elements of each tag are open: a stray end tag is known at once, however deep the nesting.
+  const openCount = new Map<string, number>();
   let text = '';
   const top = (): MarkupElement => open[open.length - 1] as MarkupElement;
   const flush = (): void => {
@@ -130,12 +135,20 @@ export function parseMarkup(markup: string): MarkupElement {
       const tag = readTag(markup, i);
       i = tag.end;
       if (tag.closing) {
-        const at = open.map((element) => element.tag).lastIndexOf(tag.name);
-        if (at > 0) open.length = at;
+        if ((openCount.get(tag.name) ?? 0) > 0) {
+          // Closes it and everything opened inside it.
+          for (let element = open.pop(); element && element !== root; element = open.pop()) {
+            openCount.set(element.tag, (openCount.get(element.tag) ?? 1) - 1);
+            if (element.tag === tag.name) break;
+          }
+        }
       } else {
         const element: MarkupElement = { tag: tag.name, attributes: tag.attributes, children: [] };
         top().children.push(element);
-        if (!VOID_TAGS.has(tag.name)) open.push(element);
+        if (!VOID_TAGS.has(tag.name) && open.length <= MAX_DEPTH) {
+          open.push(element);
+          openCount.set(tag.name, (openCount.get(tag.name) ?? 0) + 1);
+        }
       }
     } else if (markup[i + 1] === '/' && markup[i + 2] === '>') {
       i += 3; // "</>" is dropped
@@ -197,34 +210,34 @@ function row(element: MarkupElement, name: string): number | null {
 }
 
 /** What a notation tag draws, as its elements do when they attach (see the keyword elements). */
-function resolve(element: MarkupElement, content: string): Resolution {
+function resolve(element: MarkupElement, contentOf: () => string): Resolution {
   const a = element.attributes;
   const mark = a.get('_');
   const table = RowTags[element.tag];
-  if (table) return { table, row: row(element, 'l'), fallback: content };
+  if (table) return { table, row: row(element, 'l'), fallback: contentOf() };
   switch (element.tag) {
     case 'k-o':
       if (mark === 'cpy') return { sign: 'c=' };
       if (mark === 'lt') return { sign: '<' };
       if (mark === 'gt') return { sign: '>' };
-      return a.has('l') ? { table: Tables.OperatorWords, row: row(element, 'l'), fallback: content } : { sign: mark ?? '' };
+      return a.has('l') ? { table: Tables.OperatorWords, row: row(element, 'l'), fallback: contentOf() } : { sign: mark ?? '' };
     case 'k-f': {
       const chosen = pick(AuxiliaryTables, a.get('v'));
-      return chosen ? { table: chosen, row: row(element, 'l'), fallback: content } : null;
+      return chosen ? { table: chosen, row: row(element, 'l'), fallback: contentOf() } : null;
     }
     case 'k-a': {
       const chosen = pick(FormTables, a.get('a'));
-      return chosen ? { table: chosen, row: row(element, 'l'), fallback: content } : null;
+      return chosen ? { table: chosen, row: row(element, 'l'), fallback: contentOf() } : null;
     }
     case 'k-q':
-      return { table: Tables.InfinitiveWords, row: row(element, 'l'), fallback: content, tail: true };
+      return { table: Tables.InfinitiveWords, row: row(element, 'l'), fallback: contentOf(), tail: true };
     case 'k-u': {
       const chosen = pick(PhraseTables, a.get('v'));
-      return chosen ? { table: chosen, row: row(element, 'l'), fallback: content, tail: true } : { sign: '' };
+      return chosen ? { table: chosen, row: row(element, 'l'), fallback: contentOf(), tail: true } : { sign: '' };
     }
     case 'k-n': {
       const l = row(element, 'l');
-      return { table: Tables.NumberWords, row: l === null ? null : l + 3, fallback: content };
+      return { table: Tables.NumberWords, row: l === null ? null : l + 3, fallback: contentOf() };
     }
     case 'k-m': {
       const v = a.get('v');
@@ -235,18 +248,18 @@ function resolve(element: MarkupElement, content: string): Resolution {
     case 'c-t': {
       const i = row(element, 'i');
       const chosen = i !== null && i >= 1 && i < Tables.ConceptKindWords.length ? i : pick(ConceptKindRows, a.get('v'));
-      return chosen === undefined ? null : { table: Tables.ConceptKindWords, row: chosen, fallback: content };
+      return chosen === undefined ? null : { table: Tables.ConceptKindWords, row: chosen, fallback: contentOf() };
     }
     case 'c-m':
-      return a.get('d') === 'C' ? { table: Tables.ChemicalClassWords, row: row(element, '#'), fallback: content } : null;
+      return a.get('d') === 'C' ? { table: Tables.ChemicalClassWords, row: row(element, '#'), fallback: contentOf() } : null;
     case 'g-':
-      return { table: Tables.ParticleWords, row: row(element, 'i'), fallback: content };
+      return { table: Tables.ParticleWords, row: row(element, 'i'), fallback: contentOf() };
     case 'g-b':
-      return { table: Tables.ParticleWords, row: 9, fallback: content };
+      return { table: Tables.ParticleWords, row: 9, fallback: contentOf() };
     case 'g-s':
-      return mark === undefined ? { sign: '.' } : { table: Tables.ParticleWords, row: 3, fallback: content };
+      return mark === undefined ? { sign: '.' } : { table: Tables.ParticleWords, row: 3, fallback: contentOf() };
     case 'p-':
-      if (mark === undefined) return { table: Tables.CopulaWords, row: row(element, 'v'), fallback: content };
+      if (mark === undefined) return { table: Tables.CopulaWords, row: row(element, 'v'), fallback: contentOf() };
       return { sign: mark === 'c' ? 'c=' : mark };
     case 'k-t':
       return { sign: mark === 't' ? "'" : (mark ?? '') };
@@ -297,8 +310,7 @@ function appendPieces(node: MarkupNode, pieces: Piece[]): void {
     pieces.push({ kind: 'text', text: node });
     return;
   }
-  const content = textContent(node);
-  const resolution = node.tag.includes('-') ? resolve(node, content) : null;
+  const resolution = node.tag.includes('-') ? resolve(node, () => textContent(node)) : null;
   if (resolution && 'sign' in resolution) {
     pieces.push({ kind: 'break' }, { kind: 'text', text: resolution.sign }, { kind: 'break' });
     return;

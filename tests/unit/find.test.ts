@@ -64,6 +64,17 @@ describe('lines read from markup, as drawn', () => {
   ];
   for (const [name, markup, language, text] of cases) it(name, () => assert.equal(drawn(markup, language).text, text));
 
+  it('markup from outside, however deep or broken, reads without overflowing the stack', () => {
+    const deep = '<e-n>'.repeat(100000) + 'core' + '</e-n>'.repeat(100000);
+    assert.equal(drawn(deep, 0).text, 'core');
+    const stray = '<x-></x-><e-n>a</e-n>' + '</k-o>'.repeat(100000) + '<z-c>tail</z-c>';
+    assert.equal(drawn(stray, 0).text, 'a tail');
+    const keywords = '<k-g L=1>'.repeat(50000) + 'x';
+    assert.equal(drawn(keywords, 2).text, 'sont');
+    const index = buildFindIndex([{ chapter: null, title: 'big', lines: [deep, stray, keywords] }]);
+    assert.deepEqual(findInIndex(index, 'CORE'), [{ chapter: null, line: 1, kind: 'text' }]);
+  });
+
   it('a title as plain text, cut before its note marker', () => {
     assert.equal(titleText('texts w/ French <span style="color:#707070"><i>( range )</i></span> <sup id="N4">notes</sup>'), 'texts w/ French ( range )');
   });
