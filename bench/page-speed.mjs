@@ -4,7 +4,9 @@
 // dispatch and a forced layout) in the middle and at the end of a line of chapter
 // 12; a click on a language symbol to the redrawn, laid-out lines, on chapter 12
 // and on every chapter; loading each chapter; pointing at and leaving "(names" in
-// the word-class menu on the largest chapter; a colour picked for a selection.
+// the word-class menu on the largest chapter; a colour picked for a selection; a
+// keystroke in the find box (the search of every chapter alone, and with its
+// results drawn), and the box's first opening, which builds the index.
 // Prints p50 / p99 / mean (ms) per engine and the ratios webkit / chromium. WebKit's
 // clock counts whole milliseconds; its mean is the finer figure. Asserts nothing.
 // Usage: node bench/page-speed.mjs [repetitions]   (default 40; build first)

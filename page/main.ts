@@ -33,6 +33,7 @@ import { createResponseLine, startSystem } from './panels/response-line';
 import { listenLocaleRelay } from './panels/locale-relay';
 import { createStickyNote } from './panels/sticky-note';
 import { controlBar, createControlBar } from './panels/control-bar';
+import { createFindBox } from './panels/find-box';
 
 // The moment the page script starts, for the start-up benchmark.
 performance.mark('quor:page-script');
@@ -93,6 +94,8 @@ listenDaytimeToggle();
 listenLocaleRelay();
 createStickyNote();
 createControlBar();
+// The find box (CONTROLBAR listener 5, MI listener 7): its index is built when it first opens.
+createFindBox();
 
 // 24. The one start-up line on the console.
 console.log(String(TokenGroupElement) + '0000000');

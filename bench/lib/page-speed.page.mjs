@@ -101,6 +101,44 @@ function timeRedraws(repeat, german, czech) {
   return Object.entries(samples);
 }
 
+/**
+ * Runs in the page: the find box's keystrokes. Each query is typed a letter at a
+ * time into the open box (the field's text set, then its input event): the search
+ * over every chapter alone (findLines), and the search with its results drawn and
+ * laid out. The first opening, which builds the index, is timed once.
+ */
+function timeFindKeystrokes(repeat) {
+  const page = window.quorPage;
+  const layout = () => document.documentElement.getBoundingClientRect();
+  const samples = {};
+  const add = (name, value) => (samples[name] ??= []).push(value);
+  const item = document.querySelector('#CONTROLBAR > :nth-child(8)');
+  let start = performance.now();
+  item.click();
+  layout();
+  add('find box, first opening (index built)', performance.now() - start);
+  const field = document.getElementById('FINDFIELD');
+  const queries = ['deben', 'egalite', 'must be', 'planets', 'e', 'zzqx'];
+  const rounds = Math.max(1, Math.ceil(repeat / 10));
+  for (let round = 0; round < rounds; round++) {
+    for (const query of queries) {
+      for (let n = 1; n <= query.length; n++) {
+        const typed = query.slice(0, n);
+        start = performance.now();
+        page.findLines(typed);
+        add('find keystroke, search of every chapter', performance.now() - start);
+        field.textContent = typed;
+        start = performance.now();
+        field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: typed.slice(-1) }));
+        layout();
+        add('find keystroke, search and results drawn', performance.now() - start);
+      }
+    }
+  }
+  field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }));
+  return Object.entries(samples);
+}
+
 const letters = (n) => Array.from({ length: n }, (_, i) => String.fromCharCode(97 + (i % 26)));
 const press = (values) => values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
 
@@ -140,7 +178,9 @@ it(`times the page's redraws (${REPEAT} of each)`, { timeout: 900000 }, async ()
 
     await app.reload();
     const redraws = await app.eval(timeRedraws, REPEAT, GERMAN, CZECH);
-    writeFileSync(process.env.QUOR_BENCH_OUT, JSON.stringify({ engine: app.engine, samples: [...keys, ...redraws] }));
+    await app.reload();
+    const finds = await app.eval(timeFindKeystrokes, REPEAT);
+    writeFileSync(process.env.QUOR_BENCH_OUT, JSON.stringify({ engine: app.engine, samples: [...keys, ...redraws, ...finds] }));
   } finally {
     await app.close();
   }

@@ -68,3 +68,27 @@ export const EventsMonitorLabels: readonly LabelRow[] = [
   ['operator', 'operadora', 'operator', 'opératrice', 'operatrice', 'operátor'],
   ['operation', 'operación', 'opération', 'operation', 'operazione', 'operace'],
 ];
+
+/** The find box: its heading, its messages and the word before a result's line number. */
+export const FindLabels: readonly LabelRow[] = [
+  [
+    'find in every chapter, in any language',
+    'buscar en todos los capítulos, en cualquier idioma',
+    'rechercher dans tous les chapitres, dans toute langue',
+    'in allen kapiteln suchen, in jeder sprache',
+    'cercare in tutti i capitoli, in qualsiasi lingua',
+    'hledat ve všech kapitolách, v libovolném jazyce',
+  ],
+  [
+    'type a word in any of the six languages',
+    'escriba una palabra en cualquiera de los seis idiomas',
+    "tapez un mot dans l'une des six langues",
+    'ein wort in einer der sechs sprachen eingeben',
+    'digitare una parola in una delle sei lingue',
+    'napište slovo v kterémkoli ze šesti jazyků',
+  ],
+  ['nothing found', 'no se encontró nada', 'aucun résultat', 'nichts gefunden', 'nessun risultato', 'nic nenalezeno'],
+  ['lines found', 'líneas encontradas', 'lignes trouvées', 'zeilen gefunden', 'righe trovate', 'nalezených řádků'],
+  ['line', 'línea', 'ligne', 'zeile', 'riga', 'řádek'],
+  ['opened file', 'archivo abierto', 'fichier ouvert', 'geöffnete datei', 'file aperto', 'otevřený soubor'],
+];

@@ -3,6 +3,7 @@
 import {
   ControlBarLabels,
   EventsMonitorLabels,
+  FindLabels,
   MonthLabels,
   SymbolsMonitorLabels,
   WeekdayLabels,
@@ -22,6 +23,8 @@ export class LocaleTables {
   cthWeekdays: string[] = [];
   cthSymbolsMonitorLabel: string[] = [];
   cthEventsMonitorLabel: string[] = [];
+  /** The find box's heading and messages. */
+  cthFindLabel: string[] = [];
 
   /** Replaces the five arrays with column `language` of their tables; an unknown index keeps them. */
   prepareCthLanguageArrays(language: number): void {
@@ -31,6 +34,7 @@ export class LocaleTables {
     this.cthWeekdays = column(WeekdayLabels, language);
     this.cthSymbolsMonitorLabel = column(SymbolsMonitorLabels, language);
     this.cthEventsMonitorLabel = column(EventsMonitorLabels, language);
+    this.cthFindLabel = column(FindLabels, language);
   }
 }
 

@@ -67,6 +67,7 @@ export function targets(group) {
     case 'bar':
       elements = all('#CONTROLBAR > *');
       break;
+    case 'bar 4': // "find"
     case 'bar 5': // "sticker"
     case 'bar 7': // "word classes"
       elements = [all('#CONTROLBAR > .sCONTROLBARITEM')[Number(group.slice(4))]];
@@ -97,6 +98,9 @@ export function targets(group) {
       break;
     case 'palette':
       elements = [...all('#TEXTPALETTE [id]'), ...all('#FORMATPALETTE [id]')];
+      break;
+    case 'find result':
+      elements = all('#FINDRESULTS > div');
       break;
     case 'literal':
       elements = all('#BASE l-t s-').filter((s) => s.firstChild?.nodeType === Node.TEXT_NODE && s.firstChild.data.length > 1);
@@ -191,6 +195,8 @@ export function nodeCounts() {
   const lines = count(document.getElementById('BASE'));
   // the markup panel shows one line's markup, whichever line was current last
   const markup = count(document.getElementById('QUORETTE'));
+  // the find box's results, as many as the last query found
+  const found = count(document.getElementById('FINDRESULTS'));
   const total = count(document.documentElement);
   // the body's children by name, so that a growth can be traced to its panel
   const parts = {};
@@ -203,7 +209,7 @@ export function nodeCounts() {
   }
   const objects = page.ScenePanel ? page.ScenePanel.Scene.getElementsByTagName('transform').length : 0;
   const alertBoxes = document.querySelectorAll('[id="ALERT"]').length;
-  return { total, alerts, scene, assistant, lines, markup, rest: total - alerts - scene - assistant - lines - markup, objects, alertBoxes, parts };
+  return { total, alerts, scene, assistant, lines, markup, rest: total - alerts - scene - assistant - lines - markup - found, objects, alertBoxes, parts };
 }
 
 /** The JavaScript heap after a full collection, where the engine offers both (Chromium with --expose-gc). */

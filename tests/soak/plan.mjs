@@ -40,6 +40,9 @@ export const KEY_CLASSES = {
   unknown: [KEY.f1, KEY.escape, KEY.tab, KEY.kp5, KEY.kpAdd, ',', '.'],
 };
 
+/** What the find box is asked for: keywords in several languages, names and text, signs, nothing. */
+export const FIND_QUERIES = ['must', 'deben', 'musi', 'is', 'ist', 'planets', 'egalite', 'e', '<', '(', '.*', 'zzqx', 'a b'];
+
 /**
  * The actions and their weights. `kind` names what the driver does; clicks name
  * the group of targets the page offers at that moment (tests/soak/page-side.mjs).
@@ -63,6 +66,7 @@ export const ACTIONS = [
   { kind: 'click', group: 'palette', weight: 3 },
   { kind: 'select-and-pick', weight: 5 },
   { kind: 'sticky', weight: 2 },
+  { kind: 'find', weight: 3 },
   { kind: 'click', group: 'anywhere', weight: 4 },
 ];
 
@@ -106,6 +110,17 @@ export function drawAction(rng) {
       return { kind: 'select-and-pick', choice: rng.next(), span: [rng.next(), rng.next()], item: rng.next() };
     case 'sticky':
       return { kind: 'sticky', keys: Array.from({ length: 1 + rng.int(4) }, () => rng.pick([...KEY_CLASSES.letter, ' ', KEY.enter])) };
+    case 'find':
+      // the find box: opened from its bar item, a query typed (keywords in several languages, text, odd
+      // signs), a few moves through the results, then Enter, a click on a result or nothing; Escape or not
+      return {
+        kind: 'find',
+        query: rng.pick(FIND_QUERIES),
+        moves: Array.from({ length: rng.int(5) }, () => rng.pick([KEY.down, KEY.down, KEY.up])),
+        choose: rng.pick(['enter', 'click', 'none']),
+        choice: rng.next(),
+        escape: rng.chance(0.5),
+      };
     default:
       throw new Error(`unknown action ${action.kind}`);
   }
@@ -125,6 +140,8 @@ export function describeAction(action) {
       return `wheel ${action.notches}`;
     case 'sticky':
       return `sticky note${action.opened ? ' (opened)' : ''}: ${action.keys.map(keyName).join(' ')}`;
+    case 'find':
+      return `find ${JSON.stringify(action.query)}, moves ${action.moves.map(keyName).join(' ') || '-'}, ${action.choose}${action.target ? ' → ' + action.target : ''}${action.escape ? ', Escape' : ''}`;
     default:
       return `${action.kind}${action.group ? ' ' + action.group : ''}${action.opened ? ' (opened by ' + action.opened + ')' : ''}${action.target ? ' → ' + action.target : ''}`;
   }

@@ -308,6 +308,49 @@ async function perform(app, action) {
       await app.keyActions(action.keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
       return null;
     }
+    case 'find': {
+      // The bar item opens the box, or gives its field the keyboard again, with the last query selected.
+      const [opener] = await app.eval(() => window.__soakTargets('bar 4'));
+      if (!opener) {
+        action.skipped = true;
+        action.target = 'the find item is not showing';
+        return null;
+      }
+      await app.clickPoint(opener.x, opener.y);
+      const press = (values) => values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
+      await app.keyActions(press([...action.query, ...action.moves]));
+      // The row a choice should make current: the result Up and Down reached (Enter takes the first when none).
+      const expected = () => {
+        const box = window.quorPage.FindBox;
+        const entry = box.Results[Math.max(0, box.Current)];
+        return entry && entry.found.chapter !== null ? entry.found.line - 1 : null;
+      };
+      let row = null;
+      if (action.choose === 'enter') {
+        row = await app.eval(expected);
+        await app.keyActions(press([KEY.enter]));
+      } else if (action.choose === 'click') {
+        const results = await app.eval(() => window.__soakTargets('find result'));
+        if (results.length > 0) {
+          const point = results[Math.floor(action.choice * results.length)];
+          action.target = point.label;
+          action.point = { x: point.x, y: point.y };
+          row = await app.eval(
+            (x, y) => {
+              const rows = [...document.getElementById('FINDRESULTS').children];
+              const hit = document.elementFromPoint(x, y);
+              const entry = window.quorPage.FindBox.Results[rows.findIndex((r) => r.contains(hit))];
+              return entry ? entry.found.line - 1 : null;
+            },
+            point.x,
+            point.y,
+          );
+          await app.clickPoint(point.x, point.y);
+        }
+      }
+      if (action.escape) await app.keyActions(press([KEY.escape]));
+      return row;
+    }
     default:
       throw new Error(`unknown action ${action.kind}`);
   }
