@@ -33,7 +33,7 @@ import { createResponseLine, startSystem } from './panels/response-line';
 import { listenLocaleRelay } from './panels/locale-relay';
 import { createStickyNote } from './panels/sticky-note';
 import { controlBar, createControlBar } from './panels/control-bar';
-import { createFindBox } from './panels/find-box';
+import { createFindBox } from './panels/find/box';
 
 // The moment the page script starts, for the start-up benchmark.
 performance.mark('quor:page-script');

@@ -5,10 +5,10 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { ChapterLines } from '../../page/notation/corpus/lines';
-import { fold, foldQuery, foldWithOrigin } from '../../page/panels/find-fold';
-import { buildFindIndex, drawLine, findInIndex, type FindIndex } from '../../page/panels/find-index';
-import { titleText } from '../../page/panels/find-markup';
-import { findLines, setSearchableFile } from '../../page/panels/find-documents';
+import { fold, foldQuery, foldWithOrigin } from '../../page/panels/find/fold';
+import { buildFindIndex, drawLine, findInIndex, type FindIndex } from '../../page/panels/find/search-index';
+import { titleText } from '../../page/panels/find/markup';
+import { findLines, setSearchableFile } from '../../page/panels/find/documents';
 
 const corpus: FindIndex = buildFindIndex(ChapterLines.map((lines, chapter) => ({ chapter, title: '', lines })));
 const refs = (query: string, kind?: 'keyword' | 'text'): string[] =>

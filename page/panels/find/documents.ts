@@ -1,10 +1,10 @@
 // What the find box searches: the 47 chapters as stored, and the opened file
 // when there is one. Each index is built the first time a search needs it, not
 // at start; the file's index again whenever another file is handed over.
-import { ChapterLines } from '../notation/corpus/lines';
-import { ChapterTitles } from '../notation/corpus/titles';
-import { buildFindIndex, findIndexedLines, findInIndex, type FindIndex, type FoundLine, type IndexedLine } from './find-index';
-import { titleText } from './find-markup';
+import { ChapterLines } from '../../notation/corpus/lines';
+import { ChapterTitles } from '../../notation/corpus/titles';
+import { buildFindIndex, findIndexedLines, findInIndex, type FindIndex, type FoundLine, type IndexedLine } from './search-index';
+import { titleText } from './markup';
 
 /** A file open in the editor: its title and its lines of markup. */
 export interface SearchableFile {

@@ -5,8 +5,8 @@
 // comments. A search is a pure function of the index and the query: a keyword
 // matches when the query is one or more whole words it shows in any of the six
 // languages; text matches when it holds the query, accents and case aside.
-import { fold, foldedWords, foldQuery, foldWithOrigin } from './find-fold';
-import { linePieces, type Piece } from './find-markup';
+import { fold, foldedWords, foldQuery, foldWithOrigin } from './fold';
+import { linePieces, type Piece } from './markup';
 
 const LANGUAGE_COUNT = 6;
 

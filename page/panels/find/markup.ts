@@ -4,9 +4,9 @@
 // and the tree becomes pieces: keywords, which draw a table row's word in each
 // language, and text (names, literals, comments, signs). Pure string work;
 // outside markup only ever becomes text here.
-import { parseDecimalInteger } from '../notation/integer-attribute';
-import * as Tables from '../notation/keyword-tables';
-import type { KeywordTable } from '../notation/keyword-tables';
+import { parseDecimalInteger } from '../../notation/integer-attribute';
+import * as Tables from '../../notation/keyword-tables';
+import type { KeywordTable } from '../../notation/keyword-tables';
 
 const LANGUAGE_COUNT = 6;
 

@@ -4,15 +4,15 @@
 // language with the match marked. The field is a writing area outside the lines,
 // so the keyboard classifier leaves its keys to the browser; the box itself
 // takes Up, Down, Enter and Escape.
-import { listen } from '../bus';
-import { lineView } from '../editor/line-view';
-import { highlightCurrentLineOnMouseover } from '../editor/highlight-bar';
-import { loadChapter } from '../notation/chapters';
-import { elementLanguageIndex } from '../notation/language';
-import { exposeForInspection } from '../published-records';
-import { styledElement } from '../styled-element';
-import { foldQuery } from './find-fold';
-import { drawLine, matchingKeywords, type FindIndex } from './find-index';
+import { listen } from '../../bus';
+import { lineView } from '../../editor/line-view';
+import { highlightCurrentLineOnMouseover } from '../../editor/highlight-bar';
+import { loadChapter } from '../../notation/chapters';
+import { elementLanguageIndex } from '../../notation/language';
+import { exposeForInspection } from '../../published-records';
+import { styledElement } from '../../styled-element';
+import { foldQuery } from './fold';
+import { drawLine, matchingKeywords, type FindIndex } from './search-index';
 import {
   chapterTitleText,
   findLines,
@@ -22,8 +22,8 @@ import {
   searchDocuments,
   setSearchableFile,
   type FoundEntry,
-} from './find-documents';
-import { localeTables } from './locale-tables';
+} from './documents';
+import { localeTables } from '../locale-tables';
 
 /** The control-bar item that opens the box. */
 const FIND_ITEM = '4';
