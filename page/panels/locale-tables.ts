@@ -4,6 +4,7 @@ import {
   ControlBarLabels,
   EventsMonitorLabels,
   MonthLabels,
+  SettingsPanelLabels,
   SymbolsMonitorLabels,
   WeekdayLabels,
   type LabelRow,
@@ -22,8 +23,9 @@ export class LocaleTables {
   cthWeekdays: string[] = [];
   cthSymbolsMonitorLabel: string[] = [];
   cthEventsMonitorLabel: string[] = [];
+  cthSettingsPanelLabel: string[] = [];
 
-  /** Replaces the five arrays with column `language` of their tables; an unknown index keeps them. */
+  /** Replaces the arrays with column `language` of their tables; an unknown index keeps them. */
   prepareCthLanguageArrays(language: number): void {
     if (!Number.isInteger(language) || language < 0 || language >= LanguageCount) return;
     this.cthControlBarLabel = column(ControlBarLabels, language);
@@ -31,6 +33,7 @@ export class LocaleTables {
     this.cthWeekdays = column(WeekdayLabels, language);
     this.cthSymbolsMonitorLabel = column(SymbolsMonitorLabels, language);
     this.cthEventsMonitorLabel = column(EventsMonitorLabels, language);
+    this.cthSettingsPanelLabel = column(SettingsPanelLabels, language);
   }
 }
 
