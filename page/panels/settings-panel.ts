@@ -43,9 +43,10 @@ export class SettingsPanel {
   /** The settings the next start will use, as far as this page knows (a failed write is reported below). */
   Settings: KeptSettings;
   Status: Status = '';
+  /** Changes sent to be kept, and answers received: only the latest answer sets the status. */
+  Writes = 0;
+  Answered = 0;
   private readonly keptByShell: boolean;
-  /** Numbers each write, so that only the latest answer sets the status. */
-  private writes = 0;
   private readonly title: HTMLSpanElement;
   private readonly labels: ReadonlyArray<readonly [HTMLElement, number]>;
   private readonly languageChoices: HTMLSpanElement[];
@@ -61,6 +62,7 @@ export class SettingsPanel {
     this.DIV.id = 'SETTINGS';
 
     this.title = styledElement('span', 'font-weight:700;');
+    this.title.id = 'SETTINGSTITLE';
     const close = this.choice('SETTINGSCLOSE', 'float:right; margin-right:0;', () => this.setVisibility('hidden'));
     close.textContent = '\u00D7';
     const header = styledElement('div', 'display:block;');
@@ -158,9 +160,10 @@ export class SettingsPanel {
   }
 
   private keep(): void {
-    const write = ++this.writes;
+    const write = ++this.Writes;
     void keepSettings(this.Settings, this.keptByShell).then((outcome) => {
-      if (write !== this.writes) return;
+      this.Answered++;
+      if (write !== this.Writes) return;
       this.Status = outcome;
       this.relabel();
     });
