@@ -8,7 +8,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { engine, openApp } from './lib/app.mjs';
@@ -179,7 +179,11 @@ function settingsHome(file) {
   return { home, path, args: [`--test-config-home=${home}`] };
 }
 
-const fileOf = (path) => (existsSync(path) ? readFileSync(path) : null);
+/** The file's bytes; 'a folder' for a folder; null when there is nothing. */
+const fileOf = (path) => {
+  if (!existsSync(path)) return null;
+  return statSync(path).isDirectory() ? 'a folder' : readFileSync(path);
+};
 
 describe('settings kept in a folder of its own (the real program)', { skip: engine !== 'webkit' && 'the browser has no shell to keep settings' }, () => {
   it('starts with the defaults without a file; a change writes it, and the next load starts with it', async () => {
