@@ -40,7 +40,7 @@ const StatusLabel: Readonly<Record<KeepingOutcome, number>> = {
 
 export class SettingsPanel {
   DIV: HTMLDivElement;
-  /** The settings the next start will use, as far as this page knows (a failed write is reported below). */
+  /** The settings the user chose to keep; whether the shell kept them shows in Status. */
   Settings: KeptSettings;
   Status: Status = '';
   /** Changes sent to be kept, and answers received: only the latest answer sets the status. */
