@@ -198,13 +198,24 @@ std::optional<int> textSizeFromNumber(const json::Value& value) {
   return std::nullopt;
 }
 
+// A record built by hand may hold anything: what is out of range is written as its default.
+Settings withinRange(Settings settings) {
+  const Settings defaults;
+  if (settings.language < 0 || settings.language >= kLanguageCount) {
+    settings.language = defaults.language;
+  }
+  if (!textSizeInRange(settings.textSize)) settings.textSize = defaults.textSize;
+  return settings;
+}
+
 }  // namespace
 
 SettingsReading readSettings(std::string_view text) {
   return Reader{}.read(text);
 }
 
-std::string writeSettings(const Settings& settings) {
+std::string writeSettings(const Settings& given) {
+  const Settings settings = withinRange(given);
   std::string text =
       "# quor's settings, written by quor when they are changed in its settings panel.\n";
   text += "[" + std::string(kGroup) + "]\n";
@@ -270,7 +281,8 @@ std::variant<Settings, SettingsArgumentError> settingsFromArguments(const json::
   return settings;
 }
 
-std::string startSettingsScript(const Settings& settings, bool kept) {
+std::string startSettingsScript(const Settings& given, bool kept) {
+  const Settings settings = withinRange(given);
   return "Object.defineProperty(window, 'quorStartSettings', { value: Object.freeze({ Language: " +
          std::to_string(settings.language) + ", DaytimeMode: '" +
          (settings.dayNight == DayNight::Day ? "--d" : "--n") +

@@ -46,7 +46,8 @@ struct SettingsReading {
 // problems only as printable ASCII, shortened.
 SettingsReading readSettings(std::string_view text);
 
-// The file's text for `settings`, which readSettings reads back unchanged.
+// The file's text for `settings`, which readSettings reads back unchanged (a
+// value out of range is written as its default).
 std::string writeSettings(const Settings& settings);
 
 // A settings change the page asks for over the command bridge: the argument

@@ -127,6 +127,13 @@ TEST(SettingsFile, WhatIsWrittenReadsBackUnchanged) {
       }
     }
   }
+  // A record out of range never reaches the file or the page as such.
+  EXPECT_EQ(readSettings(writeSettings(make(6, DayNight::Day, 41))).settings,
+            make(0, DayNight::Day, 16));
+  EXPECT_EQ(readSettings(writeSettings(make(-1, DayNight::Night, 7))).settings, kDefaults);
+  EXPECT_NE(startSettingsScript(make(99, DayNight::Night, 1000), true)
+                .find("Language: 0, DaytimeMode: '--n', MasterFontSize: 16"),
+            std::string::npos);
   EXPECT_EQ(writeSettings(make(3, DayNight::Day, 18)),
             "# quor's settings, written by quor when they are changed in its settings panel.\n"
             "[Settings]\nLanguage=de\nDayNight=day\nTextSize=18\n");
