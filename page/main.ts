@@ -5,6 +5,8 @@ import './styles/quor.css';
 import { exposeForInspection } from './published-records';
 import { announceFirstFrame } from './first-frame';
 import { createGlobalSettings, globalSettings } from './settings';
+import { DefaultSettings, shellStartSettings } from './start-settings';
+import { setMasterFontSize } from './master-font-size';
 import { listenDaytimeToggle, startThemeEngine } from './theme';
 import { setUpNotation } from './notation/setup';
 import { elementLanguageIndex, listenForElementLanguage } from './notation/language';
@@ -34,6 +36,7 @@ import { listenLocaleRelay } from './panels/locale-relay';
 import { createStickyNote } from './panels/sticky-note';
 import { controlBar, createControlBar } from './panels/control-bar';
 import { createFindBox } from './panels/find/box';
+import { applyStartLanguage, createSettingsPanel, settingsPanel } from './panels/settings-panel';
 
 // The moment the page script starts, for the start-up benchmark.
 performance.mark('quor:page-script');
@@ -53,8 +56,12 @@ listenUVArea();
 createUVArea();
 appendSideRules();
 
-// 7-9. Settings, clock badge (MI listener 2), label tables.
-createGlobalSettings();
+// The settings kept from the last run (the defaults without the desktop shell).
+const startSettings = shellStartSettings();
+
+// 7-9. Settings (day or night and the text size as kept), clock badge (MI listener 2), label tables.
+createGlobalSettings(startSettings.DaytimeMode);
+if (startSettings.MasterFontSize !== DefaultSettings.MasterFontSize) setMasterFontSize(startSettings.MasterFontSize);
 createClockBadge();
 createLocaleTables();
 
@@ -96,6 +103,8 @@ createStickyNote();
 createControlBar();
 // The find box (CONTROLBAR listener 5, MI listener 7): its index is built when it first opens.
 createFindBox();
+// The settings panel: CONTROLBAR listener 6 (item 0), MI listener 8.
+createSettingsPanel(startSettings);
 
 // 24. The one start-up line on the console.
 console.log(String(TokenGroupElement) + '0000000');
@@ -113,9 +122,14 @@ exposeForInspection('QuorettePanel', quorettePanel);
 exposeForInspection('ClockBadge', clockBadge);
 exposeForInspection('PaletteSet', paletteSet);
 exposeForInspection('WordClassMenu', wordClassMenu);
+exposeForInspection('SettingsPanel', settingsPanel);
+exposeForInspection('StartSettings', () => ({ ...startSettings }));
 
 // 25. Announce the initial theme; every MI listener answers.
 startSystem();
+
+// The kept language, through the language menu's road, once everything stands.
+applyStartLanguage(startSettings);
 
 // The drawn page's first frame, which the shell and the start-up benchmark wait for.
 const firstFrameShown = announceFirstFrame();

@@ -10,3 +10,8 @@ export function changeMasterFontSize(operator: FontSizeOperator): void {
   if (Number.isNaN(pixels)) return;
   root.style.setProperty('--MasterFontSize', `${operator === '-' ? pixels - 1 : pixels + 1}px`);
 }
+
+/** Sets the root's --MasterFontSize to `pixels`, as a kept setting asks. */
+export function setMasterFontSize(pixels: number): void {
+  document.documentElement.style.setProperty('--MasterFontSize', `${pixels}px`);
+}

@@ -4,7 +4,7 @@ import type { DaytimeMode } from './bus';
 export interface GlobalSettingsRecord {
   /** Not read by anything; the current language lives with the label tables and the notation. */
   Language: string;
-  /** The current theme, also the prefix of the theme's custom properties. */
+  /** The current theme, also the prefix of the theme's custom properties; starts as kept (night by default). */
   DaytimeMode: DaytimeMode;
   /** 1: the monitor and markup panels exist and the theme includes their group. */
   Monitoring: number;
@@ -12,8 +12,9 @@ export interface GlobalSettingsRecord {
 
 let settings: GlobalSettingsRecord | undefined;
 
-export function createGlobalSettings(): GlobalSettingsRecord {
-  settings = { Language: 'ENGLISH', DaytimeMode: '--n', Monitoring: 1 };
+/** `daytimeMode`: the theme the page starts with, night unless the kept settings say day. */
+export function createGlobalSettings(daytimeMode: DaytimeMode = '--n'): GlobalSettingsRecord {
+  settings = { Language: 'ENGLISH', DaytimeMode: daytimeMode, Monitoring: 1 };
   return settings;
 }
 

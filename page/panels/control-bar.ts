@@ -118,8 +118,11 @@ export class ControlBar {
     this.LanguageMenu.style.visibility = 'hidden';
   }
 
-  /** The whole page follows: the relay tells the notation, then every labelled component. */
-  private chooseLanguage(language: number): void {
+  /**
+   * The whole page follows: the relay tells the notation, then every labelled
+   * component. The language menu's road, also taken by the settings panel.
+   */
+  chooseLanguage(language: number): void {
     this.hideLanguageMenu();
     const tables = localeTables();
     tables.prepareCthLanguageArrays(language);
@@ -131,8 +134,11 @@ export class ControlBar {
     });
   }
 
-  /** The image shows the theme the click turns on; the theme engine then flips the mode. */
-  private switchDaytime(): void {
+  /**
+   * The image shows the theme the click turns on; the theme engine then flips
+   * the mode. The switch's road, also taken by the settings panel.
+   */
+  switchDaytime(): void {
     const mode = globalSettings().DaytimeMode;
     this.switchImage.src = mode === '--n' ? SunsetImage : SunImage;
     raise('CONTROLBAR', { Category: 'DAYNIGHTchanged', Arg1: mode });

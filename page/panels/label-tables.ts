@@ -92,3 +92,32 @@ export const FindLabels: readonly LabelRow[] = [
   ['line', 'línea', 'ligne', 'zeile', 'riga', 'řádek'],
   ['opened file', 'archivo abierto', 'fichier ouvert', 'geöffnete datei', 'file aperto', 'otevřený soubor'],
 ];
+
+/** The settings panel (control-bar item 0); its title is the item's own label. */
+export const SettingsPanelLabels: readonly LabelRow[] = [
+  ['language at start', 'idioma al iniciar', 'langue au démarrage', 'sprache beim start', "lingua all'avvio", 'jazyk po spuštění'],
+  ['day or night at start', 'día o noche al iniciar', 'jour ou nuit au démarrage', 'tag oder nacht beim start', "giorno o notte all'avvio", 'den nebo noc po spuštění'],
+  ['night', 'noche', 'nuit', 'nacht', 'notte', 'noc'],
+  ['day', 'día', 'jour', 'tag', 'giorno', 'den'],
+  ['text size at start', 'tamaño del texto al iniciar', 'taille du texte au démarrage', 'textgröße beim start', "dimensione del testo all'avvio", 'velikost textu po spuštění'],
+  ['restore defaults', 'restablecer valores predeterminados', 'rétablir les valeurs par défaut', 'standardwerte wiederherstellen', 'ripristina predefiniti', 'obnovit výchozí'],
+  ['kept for the next start', 'guardado para el próximo inicio', 'conservé pour le prochain démarrage', 'für den nächsten start gespeichert', 'salvato per il prossimo avvio', 'uloženo pro příští spuštění'],
+  ['not kept: the settings file cannot be written', 'no guardado: no se puede escribir el archivo de configuración', "non conservé : impossible d'écrire le fichier de configuration", 'nicht gespeichert: die einstellungsdatei kann nicht geschrieben werden', 'non salvato: impossibile scrivere il file delle impostazioni', 'neuloženo: soubor nastavení nelze zapsat'],
+  ['applied for this run only', 'aplicado solo en esta ejecución', 'appliqué pour cette exécution seulement', 'nur für diesen lauf übernommen', 'applicato solo per questa esecuzione', 'použito jen pro toto spuštění'],
+];
+
+/** Rows of SettingsPanelLabels, by what they label. */
+export const SettingsLabel = {
+  Language: 0,
+  DayNight: 1,
+  Night: 2,
+  Day: 3,
+  TextSize: 4,
+  RestoreDefaults: 5,
+  Kept: 6,
+  NotKept: 7,
+  ThisRunOnly: 8,
+} as const;
+
+/** The languages by their own names, the same in every language. */
+export const LanguageNames: readonly string[] = ['English', 'Español', 'Français', 'Deutsch', 'Italiano', 'Čeština'];

@@ -5,6 +5,7 @@ import {
   EventsMonitorLabels,
   FindLabels,
   MonthLabels,
+  SettingsPanelLabels,
   SymbolsMonitorLabels,
   WeekdayLabels,
   type LabelRow,
@@ -25,8 +26,9 @@ export class LocaleTables {
   cthEventsMonitorLabel: string[] = [];
   /** The find box's heading and messages. */
   cthFindLabel: string[] = [];
+  cthSettingsPanelLabel: string[] = [];
 
-  /** Replaces the five arrays with column `language` of their tables; an unknown index keeps them. */
+  /** Replaces the arrays with column `language` of their tables; an unknown index keeps them. */
   prepareCthLanguageArrays(language: number): void {
     if (!Number.isInteger(language) || language < 0 || language >= LanguageCount) return;
     this.cthControlBarLabel = column(ControlBarLabels, language);
@@ -35,6 +37,7 @@ export class LocaleTables {
     this.cthSymbolsMonitorLabel = column(SymbolsMonitorLabels, language);
     this.cthEventsMonitorLabel = column(EventsMonitorLabels, language);
     this.cthFindLabel = column(FindLabels, language);
+    this.cthSettingsPanelLabel = column(SettingsPanelLabels, language);
   }
 }
 

@@ -7,9 +7,14 @@ namespace quor::shell {
 namespace {
 constexpr std::string_view kUsage =
     "usage: quor [--automation]\n"
-    "  --automation  allow WebKit's WebDriver (WebKitWebDriver) to drive the window\n"
+    "  --automation  allow WebKit's WebDriver (WebKitWebDriver) to drive the window;\n"
+    "                the page starts with the default settings and keeps none\n"
     "  --help        show this help\n"
-    "  --version     show the version\n";
+    "  --version     show the version\n"
+    "  --test-config-home=DIR\n"
+    "                for tests, only with --automation: read and keep the settings in\n"
+    "                DIR/quor/settings.ini instead of using the defaults\n";
+constexpr std::string_view kTestConfigHome = "--test-config-home=";
 }  // namespace
 
 std::variant<Options, EarlyExit> readArguments(std::span<const std::string_view> args) {
@@ -17,6 +22,8 @@ std::variant<Options, EarlyExit> readArguments(std::span<const std::string_view>
   for (const std::string_view arg : args) {
     if (arg == "--automation") {
       options.automation = true;
+    } else if (arg.starts_with(kTestConfigHome) && arg.size() > kTestConfigHome.size()) {
+      options.testConfigHome = std::string(arg.substr(kTestConfigHome.size()));
     } else if (arg == "--help" || arg == "-h") {
       return EarlyExit{0, std::string(kUsage)};
     } else if (arg == "--version") {
@@ -26,6 +33,10 @@ std::variant<Options, EarlyExit> readArguments(std::span<const std::string_view>
       return EarlyExit{2,
                        "quor: unknown argument `" + std::string(arg) + "`\n" + std::string(kUsage)};
     }
+  }
+  if (options.testConfigHome && !options.automation) {
+    return EarlyExit{
+        2, "quor: --test-config-home is only for --automation runs\n" + std::string(kUsage)};
   }
   return options;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@ namespace quor::shell {
 
 struct Options {
   bool automation = false;  // let WebKit's WebDriver drive the web view
+  // Tests only, with --automation: keep settings under this folder as a normal
+  // start keeps them under $XDG_CONFIG_HOME. Plain automation runs use the
+  // defaults and keep nothing.
+  std::optional<std::string> testConfigHome;
 };
 
 // What to print before leaving without running the window.

@@ -81,6 +81,13 @@ Outcome dispatch(const Invocation& call) {
     if (auto* rejection = std::get_if<Rejection>(&path)) return *rejection;
     return revealItem(std::get<std::string>(path));
   }
+  if (call.command == "settings_write") {
+    auto settings = settingsFromArguments(call.args, call.bytes);
+    if (const auto* error = std::get_if<SettingsArgumentError>(&settings)) {
+      return Rejection{invalidArgs(call.command, error->key, error->reason)};
+    }
+    return KeepSettings{std::get<Settings>(settings)};
+  }
   return Rejection{"Command " + call.command + " not found"};
 }
 

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "core/json.hpp"
+#include "core/settings.hpp"
 
 namespace quor::shell {
 
@@ -31,12 +32,17 @@ struct OpenUrl {
 struct RevealItem {
   std::string path;
 };
-using Outcome = std::variant<Reply, Rejection, OpenUrl, RevealItem>;
+// Keep these settings for the next start (the user changed one in the page).
+struct KeepSettings {
+  Settings settings;
+};
+using Outcome = std::variant<Reply, Rejection, OpenUrl, RevealItem, KeepSettings>;
 
 std::string greeting(std::string_view name);
 
 // Runs one command: "greet" answers with the greeting; "open_url" and
-// "reveal_item_in_dir" yield what to open once their argument passes the checks.
+// "reveal_item_in_dir" yield what to open once their argument passes the checks;
+// "settings_write" yields the settings to keep once every one of them is valid.
 Outcome dispatch(const Invocation& invocation);
 
 // Checks and dispatches one message posted by the injected script, a JSON

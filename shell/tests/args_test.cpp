@@ -16,6 +16,15 @@ TEST(Arguments, AutomationFlag) {
   EXPECT_TRUE(std::get<Options>(read({"--automation"})).automation);
 }
 
+TEST(Arguments, TestConfigHomeOnlyWithAutomation) {
+  const auto both = std::get<Options>(read({"--automation", "--test-config-home=/tmp/a b"}));
+  EXPECT_TRUE(both.automation);
+  EXPECT_EQ(both.testConfigHome, "/tmp/a b");
+  const auto reversed = std::get<Options>(read({"--test-config-home=/x", "--automation"}));
+  EXPECT_EQ(reversed.testConfigHome, "/x");
+  EXPECT_FALSE(std::get<Options>(read({"--automation"})).testConfigHome);
+}
+
 TEST(Arguments, HelpVersionAndUnknown) {
   const struct {
     std::vector<std::string_view> args;
@@ -29,6 +38,13 @@ TEST(Arguments, HelpVersionAndUnknown) {
       {{"index.html"}, 2, "quor: unknown argument `index.html`"},
       {{"--Automation"}, 2, "quor: unknown argument `--Automation`"},
       {{""}, 2, "quor: unknown argument ``"},
+      {{"--test-config-home=/tmp/x"},
+       2,
+       "quor: --test-config-home is only for --automation runs\n"},
+      {{"--automation", "--test-config-home="}, 2, "quor: unknown argument `--test-config-home=`"},
+      {{"--automation", "--test-config-home", "/tmp/x"},
+       2,
+       "quor: unknown argument `--test-config-home`"},
   };
   for (const auto& c : cases) {
     const auto result = read(c.args);

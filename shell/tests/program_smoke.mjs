@@ -3,8 +3,11 @@
 //   xvfb-run -a node shell/tests/program_smoke.mjs /abs/build/quor /abs/quor-x11-probe
 import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 const [program, probe] = process.argv.slice(2);
 
@@ -173,6 +176,13 @@ describe('bridge through WebDriver', () => {
       }],
       ['Greet', '{ name: "abc" }', { rejected: 'Command Greet not found' }],
       ['greet2', '{ name: "abc" }', { rejected: 'Command greet2 not found' }],
+      // A plain automation run keeps no settings; a bad change is refused before that.
+      ['settings_write', '{ language: "fr", dayNight: "day", textSize: 18 }', {
+        rejected: 'the settings could not be kept: this run keeps no settings',
+      }],
+      ['settings_write', '{ language: "xx", dayNight: "day", textSize: 18 }', {
+        rejected: 'invalid args `language` for command `settings_write`: invalid value: string "xx", expected one of en, es, fr, de, it or cs',
+      }],
       ['open_url', '{ url: "javascript:alert(1)" }', {
         rejected: 'Command open_url refused: the scheme `javascript` is not allowed; only http, https, mailto and tel URLs are opened',
       }],
@@ -199,5 +209,70 @@ describe('bridge through WebDriver', () => {
       'Command greet refused: the caller is not the application page',
       true,
     ]);
+  });
+});
+
+describe('settings on a normal start', () => {
+  /**
+   * Starts the program without --automation under `configHome` as XDG_CONFIG_HOME,
+   * waits for its page, reads the colour of the page's background at the left edge
+   * of the screen, and closes it. Returns its standard error and that colour.
+   */
+  const startWith = async (configHome) => {
+    const child = spawn(program, [], { env: { ...process.env, XDG_CONFIG_HOME: configHome, G_MESSAGES_DEBUG: 'quor' } });
+    const exited = new Promise((resolve) => child.on('exit', resolve));
+    let output = '';
+    let stderr = '';
+    child.stdout.on('data', (chunk) => (output += chunk));
+    child.stderr.on('data', (chunk) => {
+      output += chunk;
+      stderr += chunk;
+    });
+    try {
+      for (let waited = 0; !/page loaded/.test(output); waited += 100) {
+        if (waited > 60000) assert.fail(`no load report: ${output}`);
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      // The page's start-up and the first theme run after the load report.
+      await new Promise((r) => setTimeout(r, 1500));
+      const pixel = execFileSync('import', ['-window', 'root', '-crop', '1x1+8+700', '-depth', '8', 'txt:-'], { encoding: 'utf8' });
+      const background = /\((\d+),(\d+),(\d+)/.exec(pixel)?.slice(1, 4).map(Number);
+      return { background, problems: stderr.split('\n').filter((line) => line.startsWith('quor:')) };
+    } finally {
+      child.kill('SIGTERM');
+      await exited;
+    }
+  };
+
+  it('starts at night and writes nothing without a settings file', async () => {
+    const home = mkdtempSync(join(tmpdir(), 'quor-config-'));
+    try {
+      const run = await startWith(home);
+      assert.deepEqual(run, { background: [17, 17, 18], problems: [] });
+      assert.equal(existsSync(join(home, 'quor')), false);
+    } finally {
+      rmSync(home, { recursive: true, force: true });
+    }
+  });
+
+  it('starts as the file says, reports each problem once on standard error, and leaves the file as it was', async () => {
+    const home = mkdtempSync(join(tmpdir(), 'quor-config-'));
+    const path = join(home, 'quor', 'settings.ini');
+    mkdirSync(join(home, 'quor'));
+    const text = '[Settings]\nDayNight=day\nColour=red\nTextSize=big\n';
+    writeFileSync(path, text);
+    try {
+      const run = await startWith(home);
+      assert.deepEqual(run, {
+        background: [255, 255, 255],
+        problems: [
+          `quor: settings file ${path}: line 3: the key \`Colour\` is unknown; it is ignored`,
+          `quor: settings file ${path}: line 4: TextSize is \`big\`, not a whole number of pixels from 8 to 40; 16 stands`,
+        ],
+      });
+      assert.equal(readFileSync(path, 'utf8'), text);
+    } finally {
+      rmSync(home, { recursive: true, force: true });
+    }
   });
 });

@@ -350,7 +350,7 @@ describe('control bar items', () => {
     await app?.close();
   });
 
-  it('raises CONTROLBAR with its index from items 0 to 8; 0, 1, 3 and 6 change nothing', async () => {
+  it('raises CONTROLBAR with its index from items 0 to 8; 1, 3 and 6 change nothing', async () => {
     // The page apart from the clock, which may tick meanwhile, and the scene, on
     // whose nodes the X3DOM runtime writes field defaults in its own time.
     const snapshot = () => {
@@ -364,17 +364,17 @@ describe('control bar items', () => {
       clock.innerHTML = saved;
       return html;
     };
-    // Item 4 opens the find box (find.test.mjs).
-    for (const index of [0, 1, 3, 6]) {
+    // Item 0 opens the settings panel (settings.test.mjs), item 4 the find box (find.test.mjs).
+    for (const index of [1, 3, 6]) {
       const before = await app.eval(snapshot);
       await app.click(`#CONTROLBAR > :nth-child(${4 + index})`);
       assert.equal(await app.eval(snapshot), before, `item ${index}`);
     }
-    for (const index of [4, 2, 5, 7, 8]) await app.click(`#CONTROLBAR > :nth-child(${4 + index})`);
+    for (const index of [0, 4, 2, 5, 7, 8]) await app.click(`#CONTROLBAR > :nth-child(${4 + index})`);
     const events = await app.eval(takeEvents);
     assert.deepEqual(
       events.filter((e) => e.name === 'CONTROLBAR').map((e) => [e.Category, e.Language]),
-      ['0', '1', '3', '6', '4', '2', '5', '7', '8'].map((index) => [index, '']),
+      ['1', '3', '6', '0', '4', '2', '5', '7', '8'].map((index) => [index, '']),
     );
   });
 });

@@ -68,6 +68,7 @@ export function targets(group) {
       elements = all('#CONTROLBAR > *');
       break;
     case 'bar 4': // "find"
+    case 'bar 0': // "settings"
     case 'bar 5': // "sticker"
     case 'bar 7': // "word classes"
       elements = [all('#CONTROLBAR > .sCONTROLBARITEM')[Number(group.slice(4))]];
@@ -84,6 +85,10 @@ export function targets(group) {
       break;
     case 'daynight':
       elements = [document.getElementById('DAYTIMESWITCH')];
+      break;
+    case 'settings':
+      // the settings panel's choices, restore and close, while it is open
+      elements = all('#SETTINGS span[id]').filter((e) => e.id !== 'SETTINGSTITLE' && e.id !== 'SETTINGSTEXTSIZE' && e.id !== 'SETTINGSSTATUS');
       break;
     case 'wordclass': {
       const menu = page.WordClassMenu;

@@ -61,6 +61,7 @@ export const ACTIONS = [
   { kind: 'click', group: 'run', weight: 2 },
   { kind: 'click', group: 'language', weight: 4 },
   { kind: 'click', group: 'daynight', weight: 2 },
+  { kind: 'click', group: 'settings', weight: 3 },
   { kind: 'click', group: 'wordclass', weight: 4 },
   { kind: 'click', group: 'close', weight: 4 },
   { kind: 'click', group: 'palette', weight: 3 },

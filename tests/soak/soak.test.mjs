@@ -170,7 +170,7 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
 });
 
 /** The click that shows a group's targets when none is on screen. */
-const OPENERS = { picker: 'title line', wordclass: 'bar 7' };
+const OPENERS = { picker: 'title line', wordclass: 'bar 7', settings: 'bar 0' };
 
 /**
  * Performs one action; notes on it what it chose (target, chapter) or that it

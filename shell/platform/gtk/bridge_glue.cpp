@@ -15,6 +15,7 @@ namespace {
 struct BridgeState {
   WebKitWebView* view;
   std::string token;
+  SettingsStore* settings;
 };
 
 void freeBridgeState(gpointer data, GClosure*) {
@@ -58,8 +59,19 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
                                                            withoutNul(result.message).c_str());
         } else if constexpr (std::is_same_v<T, OpenUrl>) {
           openUrl(parent, context, result.url, std::move(owned));
-        } else {
+        } else if constexpr (std::is_same_v<T, RevealItem>) {
           revealItem(parent, context, result.path, std::move(owned));
+        } else {
+          const auto failure = state.settings ? keepSettings(*state.settings, result.settings)
+                                              : std::optional<std::string>("no settings store");
+          if (failure) {
+            const std::string message = "the settings could not be kept: " + *failure;
+            webkit_script_message_reply_return_error_message(owned.get(),
+                                                             withoutNul(message).c_str());
+          } else {
+            const GObjectPtr<JSCValue> value(jsc_value_new_null(context));
+            webkit_script_message_reply_return_value(owned.get(), value.get());
+          }
         }
       },
       outcome);
@@ -88,9 +100,10 @@ std::string randomToken() {
   return token;
 }
 
-void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::string token) {
+void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::string token,
+                   SettingsStore* settings) {
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, "quor", nullptr);
-  auto state = std::make_unique<BridgeState>(BridgeState{view, std::move(token)});
+  auto state = std::make_unique<BridgeState>(BridgeState{view, std::move(token), settings});
   g_signal_connect_data(manager, "script-message-with-reply-received::quor", G_CALLBACK(onMessage),
                         state.release(), freeBridgeState, GConnectFlags{});
 }

@@ -2,10 +2,13 @@
 
 // The pieces of the GTK/WebKit window shell.
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/instance.hpp"
+#include "core/settings.hpp"
 #include "pagestore/page_source.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 
@@ -22,9 +25,33 @@ std::string randomToken();
 // documents: defines window.quorShell and the external-link click handler.
 std::string bridgeScript(std::string_view token);
 
+// The settings kept between starts, in `path` (nothing: this run keeps none and
+// starts with the defaults), and the script that hands them to the page.
+struct SettingsStore {
+  std::optional<std::string> path;
+  Settings settings;
+  WebKitUserContentManager* manager = nullptr;  // owned by the view
+  UserScriptPtr script;
+};
+
+// The settings file under `configHome` (nothing: keep no settings). Reads it
+// once and reports its problems once on standard error; never writes it.
+std::unique_ptr<SettingsStore> loadSettings(const std::optional<std::string>& configHome);
+
+// Gives documents of the app-private origin shown through `manager` the current
+// settings as their start settings, before the page's own script runs.
+void installStartSettings(SettingsStore& store, WebKitUserContentManager* manager);
+
+// Writes `settings` to the file (creating its folder) and makes them the start
+// settings of the next page load. Returns why that failed, also reported on
+// standard error; nothing on success.
+std::optional<std::string> keepSettings(SettingsStore& store, const Settings& settings);
+
 // Answers the messages the bridge script posts to the "quor" handler of
-// `manager`, for documents shown in `view`; `view` must outlive `manager`'s use.
-void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::string token);
+// `manager`, for documents shown in `view`; `view` and `settings` must outlive
+// `manager`'s use.
+void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::string token,
+                   SettingsStore* settings);
 
 // The open-with-default-application service; each answers `reply` when done.
 // `context` is the calling page's, for the reply value.

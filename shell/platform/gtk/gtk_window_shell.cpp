@@ -77,6 +77,8 @@ class GtkWindowShell final : public WindowShell {
     }
 
     const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+    settings_ = loadSettings(settingsHomeFor(options_));
+    installStartSettings(*settings_, content.get());
     const std::string token = randomToken();
     const std::string script = bridgeScript(token);
     const std::string allowed = std::string(kAppOrigin) + "/*";
@@ -92,7 +94,7 @@ class GtkWindowShell final : public WindowShell {
         static_cast<gboolean>(options_.automation), nullptr));
     if (!view) throw ShellError("cannot create the web view");
     view_ = view;
-    connectBridge(content.get(), view, token);
+    connectBridge(content.get(), view, token, settings_.get());
 
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_enable_javascript(settings, TRUE);
@@ -114,6 +116,14 @@ class GtkWindowShell final : public WindowShell {
     if (window_.fullscreen) gtk_window_fullscreen(GTK_WINDOW(window));
     if (window_.visible) gtk_window_present(GTK_WINDOW(window));
     if (window_.focus) gtk_widget_grab_focus(GTK_WIDGET(view));
+  }
+
+  // Where the settings are kept: the user's configuration folder, except in
+  // automation runs, which start with the defaults and keep nothing unless a
+  // test names a folder of its own.
+  static std::optional<std::string> settingsHomeFor(const Options& options) {
+    if (options.automation) return options.testConfigHome;
+    return std::string(g_get_user_config_dir());
   }
 
   static void onFullscreenChanged(GtkWindow* window, GParamSpec*, gpointer self) {
@@ -240,6 +250,7 @@ class GtkWindowShell final : public WindowShell {
   GObjectPtr<WebKitNetworkSession> network_;
   WebKitWebView* view_ = nullptr;  // owned by its window
   bool viewGivenToAutomation_ = false;
+  std::unique_ptr<SettingsStore> settings_;
   std::optional<std::string> failure_;
 };
 

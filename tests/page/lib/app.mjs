@@ -10,10 +10,10 @@ import { Session } from './webdriver.mjs';
 
 export const engine = process.env.QUOR_ENGINE ?? 'chromium';
 
-function capabilitiesFor(profileDir) {
+function capabilitiesFor(profileDir, programArgs) {
   if (engine === 'webkit') {
     return {
-      'webkitgtk:browserOptions': { binary: process.env.QUOR_PROGRAM, args: ['--automation'] },
+      'webkitgtk:browserOptions': { binary: process.env.QUOR_PROGRAM, args: ['--automation', ...programArgs] },
     };
   }
   return {
@@ -341,14 +341,18 @@ async function endLeftoverSession(driver) {
   if (id) await new Session(driver, id, {}).delete().catch(() => {});
 }
 
-/** Opens the application on the engine of this run and waits for its start-up to finish. */
-export async function openApp() {
+/**
+ * Opens the application on the engine of this run and waits for its start-up to finish.
+ * `programArgs`: further arguments of the real program after --automation (webkit runs only).
+ */
+export async function openApp({ programArgs = [] } = {}) {
   const driver = process.env.QUOR_WEBDRIVER_URL;
   const url = process.env.QUOR_PAGE_URL;
   if (!driver || !url) throw new Error('run the page suite through tests/page/run.mjs');
   const profileDir = engine === 'chromium' ? mkdtempSync(join(tmpdir(), 'quor-chromium-')) : undefined;
   await endLeftoverSession(driver);
-  const session = await Session.create(driver, capabilitiesFor(profileDir));
+  if (programArgs.length > 0 && engine !== 'webkit') throw new Error('only the real program takes arguments');
+  const session = await Session.create(driver, capabilitiesFor(profileDir, programArgs));
   if (process.env.QUOR_SESSION_RECORD) writeFileSync(process.env.QUOR_SESSION_RECORD, session.id);
   const app = new App(session, url, profileDir);
   try {
