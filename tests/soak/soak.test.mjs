@@ -235,15 +235,25 @@ async function perform(app, action) {
         if (opener) await app.clickPoint(opener.x, opener.y);
         action.opened = true;
       }
+      // The lines have the keys after a click on one of their elements, and whenever the focus is in
+      // no writing area (an editable element outside the lines).
       const lines = await app.eval(() => window.__soakTargets('element'));
-      if (lines.length === 0) {
-        action.skipped = true;
-        action.target = 'no line element on screen';
-        return null;
+      if (lines.length > 0) {
+        const line = lines[Math.floor(action.element * lines.length)];
+        action.target = line.label;
+        await app.clickPoint(line.x, line.y);
+      } else {
+        const focus = await app.eval(() => {
+          const active = document.activeElement;
+          return active && active.isContentEditable && !active.closest('#BASE') ? null : active?.id || active?.tagName || 'nothing';
+        });
+        if (focus === null) {
+          action.skipped = true;
+          action.target = 'no line element on screen, and the keys go to a writing area';
+          return null;
+        }
+        action.target = `the focus on ${focus}`;
       }
-      const line = lines[Math.floor(action.element * lines.length)];
-      action.target = line.label;
-      await app.clickPoint(line.x, line.y);
       const area = await spot();
       if (!area) {
         action.skipped = true;
