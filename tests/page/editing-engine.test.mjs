@@ -192,27 +192,30 @@ describe('editing engine', () => {
   });
 
   it('types at the start of the line once the caret has been moved to its start', async () => {
-    // [how the caret got there, keys, the element's text after typing "q" and "r", CaretOffset before typing]
+    // [how the caret got there, row, keys after a click before the word's third letter, the line's text
+    // after typing "q" and "r", CaretOffset before typing, the caret count after "q"]
     const cases = [
-      ['arrows', [LEFT, LEFT, LEFT], 'qrMyArray', 0],
-      ['Backspace', [BACKSPACE, BACKSPACE], 'qrArray', 0],
-      ['Backspace past the start', [BACKSPACE, BACKSPACE, BACKSPACE], 'qrArray', -1],
+      ['arrows', 5, [LEFT, LEFT, LEFT], 'qrMyArray', 0, 1],
+      ['Backspace', 5, [BACKSPACE, BACKSPACE], 'qrArray', 0, 1],
+      ['Backspace past the start', 5, [BACKSPACE, BACKSPACE, BACKSPACE], 'qrArray', -1, 1],
+      // the red "--" of a commented-out line is the line-start marker's drawing: typing goes past it
+      ['arrows, on a commented-out line', 11, Array(5).fill(LEFT), '--qrMyArray', 0, 3],
     ];
-    for (const [how, keys, typed, startOffset] of cases) {
+    for (const [how, row, keys, typed, startOffset, afterFirst] of cases) {
       await app.reload();
-      await app.eval(prepare, LINES);
-      await clickCaret('#T5 e-n', 2);
+      await app.eval(prepare, [...LINES, '<x-></x->--<t-><e-n>MyArray</e-n></t->']);
+      await clickCaret(`#T${row} e-n`, 2);
       await app.keys(...keys);
       assert.equal((await app.eval(state)).CaretOffset, startOffset, how);
-      const tags = () => [...document.getElementById('T5').querySelectorAll('*')].map((e) => e.tagName).join();
-      const before = await app.eval(tags);
-      for (const [key, offset] of [['q', 1], ['r', 2]]) {
+      const tags = (r) => [...document.getElementById(`T${r}`).querySelectorAll('*')].map((e) => e.tagName).join();
+      const before = await app.eval(tags, row);
+      for (const [key, offset] of [['q', afterFirst], ['r', afterFirst + 1]]) {
         await app.keys(key);
         const s = await app.eval(state);
         assert.deepEqual([s.CaretOffset, s.caret, s.LastCharOffset], [offset, offset, s.rendered], `${how}, after ${key}`);
       }
-      assert.equal(await app.eval(text, '#T5 e-n'), typed, how);
-      assert.equal(await app.eval(tags), before, `${how}: no element flattened`);
+      assert.equal(await app.eval((r) => document.getElementById(`T${r}`).textContent, row), typed, how);
+      assert.equal(await app.eval(tags, row), before, `${how}: no element flattened`);
     }
     assert.deepEqual(await app.eval(() => window.__errors), []);
   });
