@@ -10,7 +10,7 @@ import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
 import { captureCaretOffset, measureCaretOffset, moveCaret, placeCaret } from './caret';
 import { cursorState } from './cursor-state';
 import { applyKeyboard, applyWheel } from './key-to-operation';
-import { escapeMarkupText, removeKeywordTail } from './line-markup';
+import { escapeMarkupText, placeKeywordTail, removeKeywordTail, textAfterKeywordTail } from './line-markup';
 import { lineView } from './line-view';
 import { NO_OPERATOR, operationState, type OperationStateRecord } from './operation-state';
 import { pageDownTop, pageUpTop, wheelScrollTop } from './scroll-steps';
@@ -51,21 +51,58 @@ function setColour(element: Element, colour: string): void {
   }
 }
 
+/** The tag of the line-start marker, whose content is a drawing (a commented line's red "--"). */
+const LINE_START = 'X-';
+
 /**
- * Inserts `text` at the caret in the selection's focus node and leaves the caret
- * right after it, where the dispatcher's moveCaret(1) also puts it. (Left at the
- * node's start, a caret whose CaretOffset had run past the end of the text, as a
- * space at the end of a line makes it, would stay there, and the next letters
- * would be typed backwards at the node's start.) A caret between elements (the
- * focus node is an element) has no text to insert into: nothing is inserted,
- * rather than flattening the element.
+ * The text the caret types into, and where in it. A caret in a text node types
+ * there. A caret between elements (the start of a line, where the arrows and
+ * Backspace leave it) types at the start of the first text that follows it in the
+ * line, past the line-start marker's drawing; no element is ever flattened into
+ * text. Null when no text follows.
+ */
+function typingPlace(line: HTMLElement | null): { node: Text; at: number; between: boolean } | null {
+  const focus = focusInLine();
+  if (!line || !focus) return null;
+  if (focus instanceof Text) return { node: focus, at: measureCaretOffset(focus), between: false };
+  const selection = window.getSelection();
+  if (!selection) return null;
+  const caret = document.createRange();
+  caret.setStart(focus, selection.focusOffset);
+  const texts = document.createTreeWalker(line, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT, {
+    acceptNode: (node) =>
+      node instanceof Element && node.tagName === LINE_START
+        ? NodeFilter.FILTER_REJECT
+        : node instanceof Text
+          ? NodeFilter.FILTER_ACCEPT
+          : NodeFilter.FILTER_SKIP,
+  });
+  for (let node = texts.nextNode(); node; node = texts.nextNode()) {
+    if (caret.comparePoint(node, 0) >= 0) return { node: node as Text, at: 0, between: true };
+  }
+  return null;
+}
+
+/**
+ * Inserts `text` at the caret (typingPlace) and leaves the caret right after it,
+ * where the dispatcher's moveCaret(1) also puts it. (Left at the node's start, a
+ * caret whose CaretOffset had run past the end of the text, as a space at the end
+ * of a line makes it, would stay there, and the next letters would be typed
+ * backwards at the node's start.) A caret that stood between elements first moves
+ * into the text, and CaretOffset takes the count of where it now stands, so that
+ * the monitor counts the typed character where it is.
  */
 export function insertAtCaret(text: string): void {
-  const focus = focusInLine();
-  if (!(focus instanceof Text)) return;
-  const r = measureCaretOffset(focus);
-  focus.data = focus.data.slice(0, r) + text + focus.data.slice(r);
-  window.getSelection()?.collapse(focus, r + text.length);
+  const line = currentLine();
+  const place = typingPlace(line);
+  if (!line || !place) return;
+  const { node, at } = place;
+  if (place.between) {
+    window.getSelection()?.collapse(node, at);
+    cursorState().CaretOffset = measureCaretOffset(line);
+  }
+  node.data = node.data.slice(0, at) + text + node.data.slice(at);
+  window.getSelection()?.collapse(node, at + text.length);
   cursorState().LastCharOffset += 1;
   refitTokenPadding();
 }
@@ -97,10 +134,16 @@ export function gotoLine(index: number): void {
   refreshQuorette(cursor.LineNo);
 }
 
-/** Appends typed text to the end of a line's markup, as text. */
+/**
+ * Appends typed text to the end of a line's markup, as text. Where a split
+ * keyword draws its tail at the line's end, the caret at the end stands after the
+ * tail, so the text typed there stays after it when the re-parse draws it again.
+ */
 function appendToLine(line: HTMLElement, text: string): void {
+  const typedAfterTail = textAfterKeywordTail(line) + text.length;
   removeKeywordTail(line);
   line.innerHTML = line.innerHTML + escapeMarkupText(text);
+  placeKeywordTail(line, typedAfterTail);
 }
 
 function setBaseTop(top: number): void {

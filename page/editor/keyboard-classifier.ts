@@ -3,11 +3,12 @@
 // modifiers are announced as taps. The wheel over the lines is announced as WE.
 // Keys typed into a writing area outside the lines (the sticky note, the
 // assistant panel, the scene panel) stay the browser's, so those areas can be
-// written in.
+// written in; only the release of a modifier the lines saw pressed is still
+// theirs, wherever it happens.
 import { raise } from '../bus';
-import { ReleasedModifiers, ReloadKey } from './key-classes';
+import { ModifierLetters, ReleasedModifiers, ReloadKey } from './key-classes';
 import { classifyKey } from './key-classification';
-import { detectTap, newModifierTapState, releaseTap, type ModifierTapState } from './modifier-tap';
+import { detectTap, newModifierTapState, releaseTap, reportsRelease, type ModifierTapState } from './modifier-tap';
 import { wheelNotchDelta } from './wheel-notch';
 
 let tapState: ModifierTapState | undefined;
@@ -48,7 +49,8 @@ export function classifyKeyDown(event: KeyboardEvent): void {
 }
 
 export function classifyKeyUp(event: KeyboardEvent): void {
-  if (!ReleasedModifiers.includes(event.key) || typedIntoWritingArea(event)) return;
+  if (!ReleasedModifiers.includes(event.key)) return;
+  if (!reportsRelease(modifierTapState(), ModifierLetters[event.key] ?? '', typedIntoWritingArea(event))) return;
   releaseTap(modifierTapState(), eventTime(event));
   raise('KEYBOARD', { Category: 'modifier', Subcategory: '', Value: '' });
 }

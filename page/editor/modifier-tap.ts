@@ -25,13 +25,28 @@ export function newModifierTapState(startTime: number): ModifierTapState {
   return { DownCount: 0, DoubleTaken: 0, TripleTaken: 0, LastKey: '', LastRelease: startTime, HeldTap: '' };
 }
 
+/** True when a tap of the modifier of letter `s` has been reported and the modifier is still held. */
+export function holdsTap(state: ModifierTapState, s: string): boolean {
+  return state.HeldTap === s + 'F' || state.HeldTap === s + 'F2' || state.HeldTap === s + 'F3';
+}
+
+/**
+ * Whether a modifier's release is reported. Every release in the lines is. In a
+ * writing area, whose keys are the browser's, only the release of a modifier the
+ * lines saw pressed and still hold (letter `s`): its hold ends wherever it is
+ * released, or its operand would outlast the key.
+ */
+export function reportsRelease(state: ModifierTapState, s: string, inWritingArea: boolean): boolean {
+  return !inWritingArea || holdsTap(state, s);
+}
+
 /**
  * The tap value of a modifier press at `now` (letter `s`, key name `key`), or ""
  * when the press is an auto-repeat of a modifier still held and must not be reported.
  * Call after counting the press in DownCount.
  */
 export function detectTap(state: ModifierTapState, s: string, key: string, now: number): string {
-  if (state.HeldTap === s + 'F' || state.HeldTap === s + 'F2' || state.HeldTap === s + 'F3') return '';
+  if (holdsTap(state, s)) return '';
   const sinceRelease = now - state.LastRelease;
   if (sinceRelease < DOUBLE_TAP_MS && state.LastKey === key && state.DoubleTaken === 0) {
     state.DoubleTaken = 1;

@@ -4,8 +4,19 @@
 
 /** A tag of serialized markup; attribute values are double-quoted and may hold ">". */
 const TAG = /<(?:[^<>"]|"[^"]*")*>/g;
-/** A style attribute with its leading blank. */
-const STYLE_ATTRIBUTE = /\s+style="[^"]*"/g;
+/** A tag's opening up to its attributes: "<", an optional "/", and the tag's name. */
+const TAG_NAME = /^<\/?[^\s>]*/;
+/** An attribute as serialized: its leading blank, its name, and its value, if any. */
+const ATTRIBUTE = /\s+([^\s"=>]+)(?:="[^"]*")?/g;
+/**
+ * The attributes the notation's elements write into themselves when attached:
+ * a token group's spacing and size factor, an integral's limit lists. The
+ * engines serialize them before the style attribute that the same elements set,
+ * so cutting from "style" to the tag's end does not reach them. (The tail
+ * group's "tail" stays: it tells the drawn tail from the line's own tokens.)
+ */
+const RunTimeAttributes: ReadonlySet<string> = new Set(['gpr', 'gpr2', 'p-g', 'tfactor', 'lowerlimit', 'upperlimit']);
+const STYLE = 'style';
 /** The content of an x- element, from the first tag end to its closing tag, within one text line. */
 const X_CONTENT = /&gt;.*?&lt;\/x-&gt;/g;
 /** The text between a tag's end and the next tag's start. */
@@ -16,17 +27,37 @@ const ZERO_WIDTH_SPACE = /\u200B/g;
 export const ZwsMarker = '<z->&nbsp;zws&nbsp;</z->';
 
 /**
+ * A tag without what the elements wrote into it at run time: everything from the
+ * letters "style" in an attribute's name to the tag's end, and the attributes the
+ * elements add (RunTimeAttributes). Attribute values stay whole.
+ */
+function cleanTag(tag: string): string {
+  const name = (TAG_NAME.exec(tag) as RegExpExecArray)[0];
+  let kept = '';
+  for (const attribute of tag.slice(name.length, -1).matchAll(ATTRIBUTE)) {
+    const attributeName = attribute[1] as string;
+    const style = attributeName.indexOf(STYLE);
+    if (style >= 0) {
+      if (style > 0) kept += ` ${attributeName.slice(0, style)}`;
+      break;
+    }
+    if (!RunTimeAttributes.has(attributeName.toLowerCase())) kept += attribute[0];
+  }
+  return `${name}${kept}>`;
+}
+
+/**
  * Escapes and cleans a line's live markup: "<" and ">" escaped (ampersands stay,
  * so entities still show as their characters), the kinds' own classes `sOW` and
- * `sKW` gone, the content of the line-start element gone, and style attributes
- * dropped. Style attributes go from tags only: the words of the line show whole,
- * even one such as "lifestyle".
+ * `sKW` gone, the content of the line-start element gone, and in every tag what
+ * the elements wrote at run time dropped (cleanTag). That happens in tags only:
+ * the words of the line show whole, even one such as "lifestyle".
  */
 export function escapeLineMarkup(markup: string): string {
-  // The style attributes are found in the markup itself, where a "<" can only open a tag;
-  // once escaped, a tag and a text that reads like one look the same.
-  const unstyled = markup.replace(TAG, (tag) => tag.replace(STYLE_ATTRIBUTE, ''));
-  return unstyled
+  // Tags are found in the markup itself, where a "<" can only open a tag; once
+  // escaped, a tag and a text that reads like one look the same.
+  const cleaned = markup.replace(TAG, cleanTag);
+  return cleaned
     .replace(/</g, '&lt;')
     .replace(/>/g, '&gt;')
     .replaceAll(' class="sOW"', '')

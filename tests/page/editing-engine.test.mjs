@@ -191,6 +191,35 @@ describe('editing engine', () => {
     assert.deepEqual(await app.eval(() => window.__errors), []);
   });
 
+  it('types at the start of the line once the caret has been moved to its start', async () => {
+    // [how the caret got there, row, keys after a click before the word's third letter, the line's text
+    // after typing "q" and "r", CaretOffset before typing, the caret count after "q"]
+    const cases = [
+      ['arrows', 5, [LEFT, LEFT, LEFT], 'qrMyArray', 0, 1],
+      ['Backspace', 5, [BACKSPACE, BACKSPACE], 'qrArray', 0, 1],
+      ['Backspace past the start', 5, [BACKSPACE, BACKSPACE, BACKSPACE], 'qrArray', -1, 1],
+      // the red "--" of a commented-out line is the line-start marker's drawing: typing goes past it
+      ['arrows, on a commented-out line', 11, Array(5).fill(LEFT), '--qrMyArray', 0, 3],
+    ];
+    for (const [how, row, keys, typed, startOffset, afterFirst] of cases) {
+      await app.reload();
+      await app.eval(prepare, [...LINES, '<x-></x->--<t-><e-n>MyArray</e-n></t->']);
+      await clickCaret(`#T${row} e-n`, 2);
+      await app.keys(...keys);
+      assert.equal((await app.eval(state)).CaretOffset, startOffset, how);
+      const tags = (r) => [...document.getElementById(`T${r}`).querySelectorAll('*')].map((e) => e.tagName).join();
+      const before = await app.eval(tags, row);
+      for (const [key, offset] of [['q', afterFirst], ['r', afterFirst + 1]]) {
+        await app.keys(key);
+        const s = await app.eval(state);
+        assert.deepEqual([s.CaretOffset, s.caret, s.LastCharOffset], [offset, offset, s.rendered], `${how}, after ${key}`);
+      }
+      assert.equal(await app.eval((r) => document.getElementById(`T${r}`).textContent, row), typed, how);
+      assert.equal(await app.eval(tags, row), before, `${how}: no element flattened`);
+    }
+    assert.deepEqual(await app.eval(() => window.__errors), []);
+  });
+
   it('moves the caret by characters within the line', async () => {
     await clickCaret('#T4 e-n', 1);
     const offsets = [];
@@ -247,6 +276,31 @@ describe('editing engine', () => {
     assert.equal(await baseTop(), '-86%');
     // Half a notch does nothing.
     await app.eval(() => document.dispatchEvent(new CustomEvent('WE', { detail: { Category: 'Wheel', Arg1: 50 } })));
+    assert.equal(await baseTop(), '-86%');
+  });
+
+  it('scrolls a step for each notch that one wheel event carries, within the same bounds', async () => {
+    const row = await app.rect('#T6');
+    const tops = [];
+    for (const notches of [2, 3, -2, -3]) {
+      await app.wheel(row.left + 40, row.top + 4, notches, { together: true });
+      tops.push(await baseTop());
+    }
+    assert.deepEqual(tops, ['4%', '-2%', '2%', '8%']);
+    // The pending operation repeats with all its notches: those of the last event, which in the
+    // program is one (every real X wheel event there carries one notch, see app.wheel).
+    await app.wheel(row.left + 40, row.top + 4, 2, { together: true });
+    await app.keys(ENTER);
+    assert.equal(await baseTop(), app.engine === 'webkit' ? '2%' : '0%');
+    // Near the floor the notches stop where single notches would.
+    await app.eval(() => (window.quorPage.LineView.Base.style.top = '-82%'));
+    const low = await app.eval(() => {
+      const base = window.quorPage.LineView.Base;
+      const y = Math.round(base.getBoundingClientRect().bottom - 40);
+      return { x: [960, 600, 1200].find((x) => base.contains(document.elementFromPoint(x, y))), y };
+    });
+    assert.ok(low.x, 'BASE is under the pointer somewhere');
+    await app.wheel(low.x, low.y, 3, { together: true });
     assert.equal(await baseTop(), '-86%');
   });
 
@@ -354,7 +408,7 @@ describe('editing engine', () => {
     assert.equal(padding.actual, padding.expected);
   });
 
-  it('keeps a split keyword tail single when a character is appended to its line', async () => {
+  it('types at the end of a line with a split keyword where the caret stands, after the tail, drawn once', async () => {
     await app.eval(() => {
       const mi = (detail) => document.dispatchEvent(new CustomEvent('MI', { detail }));
       mi({ Category: 'LANGUAGEchangedCUSTOMELEMENTS!', Arg1: 3, Arg2: '', Arg3: '' });
@@ -363,13 +417,22 @@ describe('editing engine', () => {
     await clickCaret('#T8 l-p', 5);
     const s = await app.eval(state);
     await app.keys(...Array(s.LastCharOffset - s.CaretOffset).fill(RIGHT));
-    await app.keys('x');
-    const line = await app.eval(() => ({
+    const line = () => ({
       tails: [...document.querySelectorAll('#T8 [tail]')].map((t) => t.textContent),
       text: document.getElementById('T8').textContent,
-    }));
-    assert.deepEqual(line.tails, ['sein']);
-    assert.ok(line.text.endsWith('xsein'), line.text);
+    });
+    for (const [key, typed] of [['x', 'x'], ['y', 'xy']]) {
+      await app.keys(key);
+      const after = await app.eval(line);
+      assert.deepEqual(after.tails, ['sein'], `after ${key}`);
+      assert.ok(after.text.endsWith(`roundsein${typed}`), after.text);
+      const now = await app.eval(state);
+      assert.deepEqual([now.CaretOffset, now.caret, now.LastCharOffset], [now.rendered, now.rendered, now.rendered], `after ${key}`);
+    }
+    // Backspace takes the last typed character, the one before the caret.
+    await app.keys(BACKSPACE);
+    assert.ok((await app.eval(line)).text.endsWith('roundseinx'));
+    assert.deepEqual(await app.eval(() => window.__errors), []);
   });
 });
 
@@ -434,4 +497,88 @@ describe('editing engine with references left behind', () => {
     assert.ok(after.live.startsWith('MyArray'), after.live);
     assert.ok(after.live.includes('q'), after.live);
   });
+});
+
+// Keys typed into the sticky note, the assistant panel or the scene panel are the
+// browser's; the release of a modifier pressed while the lines had the keys still
+// ends its hold there.
+describe('a modifier pressed in the lines and released in a writing area', () => {
+  let app;
+  before(async () => {
+    app = await openApp();
+  });
+  after(async () => {
+    await app?.close();
+  });
+
+  /** Runs in the page: shows the area and returns the point in it a click reaches. */
+  function showArea(area) {
+    const page = window.quorPage;
+    let element;
+    if (area === 'note') {
+      document.dispatchEvent(new CustomEvent('CONTROLBAR', { detail: { Category: '5', Language: '' } }));
+      element = document.getElementById('NOTE01');
+    } else if (area === 'assistant') {
+      page.AssistantPanel.setVisibility('visible');
+      element = page.AssistantPanel.Panel;
+    } else {
+      page.ScenePanel.setVisibility('visible');
+      element = page.ScenePanel.OuterDiv;
+    }
+    // a point below the control bar where the area itself takes the click (in the scene panel,
+    // not the runtime's drawing, which is no writing area)
+    const r = element.getBoundingClientRect();
+    for (const fy of [0.6, 0.8, 0.4, 0.9]) {
+      for (const fx of [0.4, 0.2, 0.6, 0.1, 0.8]) {
+        const point = { x: Math.round(r.left + r.width * fx), y: Math.round(Math.max(r.top + r.height * fy, 140)) };
+        const hit = document.elementFromPoint(point.x, point.y);
+        if (hit && element.contains(hit) && hit.isContentEditable) return point;
+      }
+    }
+    return null;
+  }
+
+  const held = () => ({
+    Operand: window.quorPage.OperationState.Operand,
+    HeldTap: window.quorPage.ModifierTapState.HeldTap,
+    focus: document.activeElement?.id || document.activeElement?.tagName,
+  });
+
+  // [modifier, where it is released, the operand its press sets]
+  const cases = [
+    [SHIFT, 'note', 'caps'],
+    [CONTROL, 'assistant', 'word'],
+    [SHIFT, 'scene', 'caps'],
+    [CONTROL, 'note', 'word'],
+  ];
+  for (const [modifier, area, operand] of cases) {
+    const name = modifier === SHIFT ? 'Shift' : 'Control';
+    it(`${name} released in the ${area} ends its hold`, async () => {
+      await app.reload();
+      await app.eval(prepare, LINES);
+      const target = await app.eval(showArea, area);
+      assert.ok(target, `some point of the ${area} takes a click`);
+      const caret = await app.eval(caretPoint, '#T4 e-n', 2);
+      await app.clickPoint(caret.x, caret.y);
+      await app.keyActions([{ type: 'pause', duration: 300 }, { type: 'keyDown', value: modifier }]);
+      assert.deepEqual((await app.eval(held)).Operand, operand, 'the lines had the press');
+      await app.clickPoint(target.x, target.y);
+      await app.keyActions([{ type: 'keyUp', value: modifier }]);
+      const released = await app.eval(held);
+      assert.notEqual(released.focus, 'T4', 'the release went to the writing area');
+      assert.deepEqual([released.Operand, released.HeldTap], ['', ''], 'after the release');
+
+      // Back in the lines, a letter is typed as itself and paints nothing (the press itself painted
+      // the element, as a Control press does).
+      await app.clickPoint(caret.x, caret.y);
+      await app.eval(() => (document.querySelector('#T4 e-n').style.color = ''));
+      await app.keyActions([{ type: 'pause', duration: 300 }]);
+      await app.keys('k');
+      assert.ok((await app.eval(markup, 4)).endsWith('</t->k'), await app.eval(markup, 4));
+      assert.equal(await app.eval(() => document.querySelector('#T4 e-n').style.color), '');
+      // The next press of the modifier is a press, not taken for an auto-repeat.
+      assert.deepEqual(await tapModifiers(app, [modifier]), [modifier === SHIFT ? 'sF' : 'tF']);
+      assert.deepEqual(await app.eval(() => window.__errors), []);
+    });
+  }
 });

@@ -163,13 +163,14 @@ describe('keyboard classifier', () => {
     assert.deepEqual(taps, { taps: ['sF', '', 'sF', ''], opened: false, operand: '' });
   });
 
-  it('announces a wheel notch over the lines as a delta of 100', async () => {
+  it('announces a wheel notch over the lines as a delta of 100, and an event of several notches as their sum', async () => {
     const row = await app.rect('#T8');
     await app.wheel(row.left + 40, row.top + 4, 1);
     await app.wheel(row.left + 40, row.top + 4, -1);
-    assert.deepEqual(await app.eval(() => window.__log.wheel), [
-      ['Wheel', 100],
-      ['Wheel', -100],
-    ]);
+    await app.wheel(row.left + 40, row.top + 4, 2, { together: true });
+    await app.wheel(row.left + 40, row.top + 4, -3, { together: true });
+    // In the program every real X wheel event carries one notch (see app.wheel).
+    const several = (n) => (engine === 'webkit' ? Array(Math.abs(n)).fill(['Wheel', Math.sign(n) * 100]) : [['Wheel', n * 100]]);
+    assert.deepEqual(await app.eval(() => window.__log.wheel), [['Wheel', 100], ['Wheel', -100], ...several(2), ...several(-3)]);
   });
 });

@@ -66,6 +66,8 @@ const LINES = [
   '<x-></x-><t-><e-n>lifestyle</e-n></t->&#8203;<t-><k-o L=1></k-o></t->',
   // 7: an empty line
   '<x-></x->',
+  // 8: groups and an integral sign that write attributes into themselves when attached
+  '<x-></x-><t- c=G><e-n>a</e-n><e-n>b</e-n></t->&#8203;<t- t=1><o- v=∫></o-></t->',
 ];
 
 describe('monitor panel', () => {
@@ -194,6 +196,13 @@ describe('markup panel', () => {
     assert.match(shown.text, /^<x-><\/x-><t-><e-n>lifestyle<\/e-n><\/t->\u00A0zws\u00A0<t-><k-o l=1>is<\/k-o><\/t->$/);
     await app.click('#T7 > div');
     assert.equal((await app.eval(markupPanel)).text, `<x-></x-><div>${NBSP}</div>`);
+  });
+
+  it('hides the attributes the elements write into themselves, wherever they stand in the tag', async () => {
+    await app.click('#T8 e-n');
+    const { text } = await app.eval(markupPanel);
+    assert.ok(text.startsWith(`<x-></x-><t- c=G><e-n>a</e-n><e-n>b</e-n></t->${NBSP}zws${NBSP}<t- t=1><o- v=∫>`), text);
+    assert.doesNotMatch(text, /gpr|tfactor|lowerlimit|upperlimit|style/);
   });
 
   it('gives the words the colour of the current mode', async () => {

@@ -25,6 +25,11 @@ export function install(helpers) {
       window.addEventListener(type, (e) => note(`${type} ${where(e.target)} (${e.clientX}, ${e.clientY}) detail ${e.detail}`), true);
     }
     document.addEventListener('QUORETTE', (e) => note(`  QUORETTE ${e.detail.Operator} ${where(e.detail.Element)}`));
+    // every WE with the lines' top before and after it (the page's own WE listener has run by then)
+    window.__soakWheel = [];
+    const top = () => parseFloat(window.quorPage.LineView.Base.style.top);
+    window.addEventListener('wheel', () => (window.__soakTopBeforeWheel = top()), true);
+    document.addEventListener('WE', (e) => window.__soakWheel.push([e.detail.Arg1, window.__soakTopBeforeWheel, top()]));
   }
   for (const [name, source] of Object.entries(helpers)) window[name] = (0, eval)(`(${source})`);
   return true;
@@ -129,6 +134,30 @@ export function targets(group) {
   return points;
 }
 
+/**
+ * A point where a click reaches the writing area `area` ("note", "assistant" or
+ * "scene") itself, below the control bar and clear of the close sensors, or null
+ * when the area is not showing there. `choice` picks among such points.
+ */
+export function writingAreaPoint(area, choice) {
+  const page = window.quorPage;
+  const element =
+    area === 'note' ? document.getElementById('NOTE01') : area === 'assistant' ? page.AssistantPanel?.Panel : page.ScenePanel?.OuterDiv;
+  if (!element || getComputedStyle(element).visibility !== 'visible') return null;
+  const r = element.getBoundingClientRect();
+  const points = [];
+  for (const fy of [0.4, 0.6, 0.8]) {
+    for (const fx of [0.1, 0.3, 0.5, 0.7]) {
+      const x = Math.round(r.left + r.width * fx);
+      const y = Math.round(Math.max(r.top + r.height * fy, 140));
+      if (x < 1 || y < 1 || x >= innerWidth - 1 || y >= innerHeight - 1) continue;
+      const hit = document.elementFromPoint(x, y);
+      if (hit && element.contains(hit) && hit.isContentEditable) points.push({ x, y });
+    }
+  }
+  return points.length ? points[Math.floor(choice * points.length)] : null;
+}
+
 /** The start and end points of a drag over letters of a literal's text segment, and the points of its palette. */
 export function literalSpan(choice, span) {
   const segments = window.__soakTargets('literal');
@@ -180,6 +209,9 @@ export function state() {
     lineNo: cursor.LineNo,
     lineDivId: cursor.LineDIV?.id ?? null,
     lineDivLive: cursor.LineDIV ? cursor.LineDIV.isConnected : null,
+    operand: page.OperationState.Operand,
+    heldTap: page.ModifierTapState.HeldTap,
+    wheel: window.__soakWheel.splice(0),
   };
 }
 

@@ -52,6 +52,8 @@ export const ACTIONS = [
   { kind: 'tap', weight: 5 },
   { kind: 'hold', weight: 4 },
   { kind: 'wheel', weight: 6 },
+  // one wheel event that carries several notches (in the program a burst of real notches, see app.wheel)
+  { kind: 'wheel-together', weight: 3 },
   { kind: 'click', group: 'element', weight: 12 },
   { kind: 'click', group: 'seed', weight: 3 },
   { kind: 'click', group: 'number', weight: 3 },
@@ -68,6 +70,8 @@ export const ACTIONS = [
   { kind: 'select-and-pick', weight: 5 },
   { kind: 'sticky', weight: 2 },
   { kind: 'find', weight: 3 },
+  // a modifier pressed while the lines have the keys and released in a writing area
+  { kind: 'release-in-area', weight: 3 },
   { kind: 'click', group: 'anywhere', weight: 4 },
 ];
 
@@ -105,6 +109,16 @@ export function drawAction(rng) {
     }
     case 'wheel':
       return { kind: 'wheel', notches: rng.pick([-3, -2, -1, 1, 1, 2, 3]), at: [rng.next(), rng.next()] };
+    case 'wheel-together':
+      return { kind: 'wheel', together: true, notches: rng.pick([-4, -3, -2, 2, 2, 3, 4]), at: [rng.next(), rng.next()] };
+    case 'release-in-area':
+      return {
+        kind: 'release-in-area',
+        key: rng.chance(0.5) ? 'shift' : 'control',
+        area: rng.pick(['note', 'assistant', 'scene']),
+        element: rng.next(),
+        spot: rng.next(),
+      };
     case 'click':
       return { kind: 'click', group: action.group, choice: rng.next(), at: [rng.next(), rng.next()] };
     case 'select-and-pick':
@@ -138,7 +152,9 @@ export function describeAction(action) {
     case 'hold':
       return `hold ${action.key} over ${action.keys.map(keyName).join(' ')} (${action.pause} ms)`;
     case 'wheel':
-      return `wheel ${action.notches}`;
+      return `wheel ${action.notches}${action.together ? ' at once' : ''}`;
+    case 'release-in-area':
+      return `${action.key} pressed in the lines${action.target ? ' on ' + action.target : ''}, released in the ${action.area}${action.opened ? ' (opened)' : ''}`;
     case 'sticky':
       return `sticky note${action.opened ? ' (opened)' : ''}: ${action.keys.map(keyName).join(' ')}`;
     case 'find':

@@ -70,7 +70,11 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
   });
 
   it(`${actionCount} random actions keep the page sound`, async () => {
-    const helpers = { __soakTargets: pageSide.targets.toString(), __soakSpan: pageSide.literalSpan.toString() };
+    const helpers = {
+      __soakTargets: pageSide.targets.toString(),
+      __soakSpan: pageSide.literalSpan.toString(),
+      __soakWritingArea: pageSide.writingAreaPoint.toString(),
+    };
     await app.eval(pageSide.install, helpers);
     const processes = programProcesses();
     if (engine === 'webkit' && !processes.some((p) => p.name.includes('WebKitWebProcess'))) {
@@ -132,6 +136,18 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
       }
       if (expectRow !== null && now.lineNo !== expectRow) {
         await fail(index, `clicked row ${expectRow}, the current line is ${now.lineNo}`, action.point);
+      }
+      if (action.expectReleased && (now.operand !== '' || now.heldTap !== '')) {
+        await fail(index, `the modifier was released, yet the operand is "${now.operand}" and the held tap "${now.heldTap}"`);
+      }
+      // A wheel turn of whole notches over the lines moves them its way unless they stand at its bound
+      // (down: once the top has gone below -85; up: at 10%).
+      for (const [delta, from, to] of now.wheel) {
+        if (delta === 0 || delta % 100 !== 0) continue;
+        const bound = delta > 0 ? Math.min(from, 8) < -85 : from >= 10;
+        if (!bound && !(delta > 0 ? to < from : to > from)) {
+          await fail(index, `a wheel turn of ${delta} left the lines' top at ${to}% (from ${from}%)`);
+        }
       }
       previous = now;
     }
@@ -207,7 +223,48 @@ async function perform(app, action) {
       const [width, height] = await viewport();
       const x = width * (0.1 + 0.5 * action.at[0]);
       const y = height * (0.25 + 0.6 * action.at[1]);
-      await app.wheel(x, y, action.notches);
+      await app.wheel(x, y, action.notches, { together: action.together });
+      return null;
+    }
+    case 'release-in-area': {
+      const spot = () => app.eval((area, choice) => window.__soakWritingArea(area, choice), action.area, action.spot);
+      if (!(await spot()) && action.area !== 'note') action.area = 'note';
+      if (!(await spot())) {
+        // the note opens from its bar item, as a user would open it; the other two come with "run"
+        const [opener] = await app.eval(() => window.__soakTargets('bar 5'));
+        if (opener) await app.clickPoint(opener.x, opener.y);
+        action.opened = true;
+      }
+      // The lines have the keys after a click on one of their elements, and whenever the focus is in
+      // no writing area (an editable element outside the lines).
+      const lines = await app.eval(() => window.__soakTargets('element'));
+      if (lines.length > 0) {
+        const line = lines[Math.floor(action.element * lines.length)];
+        action.target = line.label;
+        await app.clickPoint(line.x, line.y);
+      } else {
+        const focus = await app.eval(() => {
+          const active = document.activeElement;
+          return active && active.isContentEditable && !active.closest('#BASE') ? null : active?.id || active?.tagName || 'nothing';
+        });
+        if (focus === null) {
+          action.skipped = true;
+          action.target = 'no line element on screen, and the keys go to a writing area';
+          return null;
+        }
+        action.target = `the focus on ${focus}`;
+      }
+      const area = await spot();
+      if (!area) {
+        action.skipped = true;
+        action.target += `; the ${action.area} is not showing`;
+        return null;
+      }
+      const key = KEY[action.key];
+      await app.keyActions([{ type: 'keyDown', value: key }]);
+      await app.clickPoint(area.x, area.y);
+      await app.keyActions([{ type: 'keyUp', value: key }]);
+      action.expectReleased = true;
       return null;
     }
     case 'click': {

@@ -61,10 +61,28 @@ describe('the markup panel text', () => {
       ['if', 'a', 'b'],
     ],
     [
-      'a style attribute goes; the attributes after it stay',
-      '<x-></x-><t- style="top: 0px;" v="a"><e-n>d</e-n></t->',
+      'everything from a style attribute to the tag\u2019s end goes',
+      '<x-></x-><t- v="a" style="top: 0px;" w="b"><e-n>d</e-n></t->',
       '<x-></x-><t- v=a><e-n>d</e-n></t->',
       ['d'],
+    ],
+    [
+      'the spacing a token group writes into itself goes, as serialized before its style',
+      '<x-></x-><t- c="G" gpr="0.38em" style="position: relative;"><e-n>g</e-n></t-><t- c="c" v="e" gpr="0.24em" gpr2="0.32em" p-g="1.5em"><e-n>h</e-n></t-><t- t="1" tfactor="0.90"><e-n>i</e-n></t->',
+      '<x-></x-><t- c=G><e-n>g</e-n></t-><t- c=c v=e><e-n>h</e-n></t-><t- t=1><e-n>i</e-n></t->',
+      ['g', 'h', 'i'],
+    ],
+    [
+      'an integral\u2019s limit lists go',
+      '<x-></x-><t- o="\u222B"><o- v="\u222B" class="sKW" lowerlimit="top:1.76em*left:0.05em*font-size:0.64em" upperlimit="top:-1.80em*left:0.33em*font-size:0.64em" style="padding-right: 0.4em;">\u222B</o-><e-n r="L" style="top: 1.76em;">0</e-n></t->',
+      '<x-></x-><t- o=\u222B><o- v=\u222B>\u222B</o-><e-n r=L>0</e-n></t->',
+      ['\u222B', '0'],
+    ],
+    [
+      'the mark of a split keyword\u2019s drawn tail stays, telling it from the line\u2019s own tokens',
+      '<x-></x-><t-><k-u v="e">um</k-u></t-><t- tail="1"><k-u class="sKW" style="padding-left: 0.02em;">zu sein</k-u></t->',
+      '<x-></x-><t-><k-u v=e>um</k-u></t-><t- tail=1><k-u>zu sein</k-u></t->',
+      ['um', 'zu sein'],
     ],
     [
       'words containing "style" show whole',

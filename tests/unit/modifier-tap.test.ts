@@ -1,7 +1,7 @@
 // Modifier taps from the times of presses and releases.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { detectTap, newModifierTapState, releaseTap, type ModifierTapState } from '../../page/editor/modifier-tap';
+import { detectTap, newModifierTapState, releaseTap, reportsRelease, type ModifierTapState } from '../../page/editor/modifier-tap';
 
 const LETTERS: Readonly<Record<string, string>> = { Shift: 's', Control: 't', Alt: '', Meta: '', Tab: '' };
 
@@ -86,4 +86,24 @@ describe('detectTap', () => {
     // A modifier pressed right after the page started is still a single tap.
     assert.deepEqual(run(taps('Shift', 50), newModifierTapState(0)), ['sF']);
   });
+});
+
+describe('reportsRelease', () => {
+  // [case, HeldTap, letter of the released modifier, released in a writing area, reported]
+  const cases: ReadonlyArray<readonly [string, string, string, boolean, boolean]> = [
+    ['any release in the lines', '', 's', false, true],
+    ['a release in the lines while another modifier is held', 'tF', 's', false, true],
+    ['Shift held since the lines saw its press, released in a writing area', 'sF', 's', true, true],
+    ['Control held after a double tap, released in a writing area', 'tF2', 't', true, true],
+    ['Alt held, released in a writing area', 'F', '', true, true],
+    ['a modifier pressed in the writing area itself', '', 's', true, false],
+    ['Control released in a writing area while Shift is held', 'sF', 't', true, false],
+    ['Shift released in a writing area while Control is held', 'tF3', 's', true, false],
+  ];
+  for (const [name, heldTap, letter, inWritingArea, expected] of cases) {
+    it(name, () => {
+      const state = { ...newModifierTapState(0), HeldTap: heldTap };
+      assert.equal(reportsRelease(state, letter, inWritingArea), expected);
+    });
+  }
 });

@@ -24,8 +24,33 @@ describe('wheelScrollTop', () => {
   });
   it('goes up to 10 and stays there', () => assert.deepEqual(wheel(6, -100, 3), [8, 10, 10]));
   it('scrolls up from any depth', () => assert.equal(wheelScrollTop(-200, -100), -198));
-  it('ignores every delta but 100 and -100', () => {
-    for (const delta of [50, -50, 105, 120, 200, 0]) assert.equal(wheelScrollTop(0, delta), null, `delta ${delta}`);
+  it('ignores every delta that is not a whole number of notches', () => {
+    for (const delta of [50, -50, 105, 120, 150, -250, 0]) assert.equal(wheelScrollTop(0, delta), null, `delta ${delta}`);
+  });
+
+  // One event that carries several notches scrolls as many single notches would, one after the other.
+  // [case, top, delta, top after]
+  const notches: ReadonlyArray<readonly [string, number, number, number | null]> = [
+    ['two notches down from the start', 10, 200, 4],
+    ['three notches down', 4, 300, -2],
+    ['two notches up', -2, -200, 2],
+    ['up to 10 and no further', 6, -300, 10],
+    ['up at 10 stays at 10', 10, -200, 10],
+    ['down stops once below -85', -82, 300, -86],
+    ['down from the floor moves nothing', -86, 200, null],
+    ['up from any depth', -200, -200, -196],
+    ['ten notches down', 10, 1000, -12],
+  ];
+  for (const [name, top, delta, expected] of notches) {
+    it(name, () => assert.equal(wheelScrollTop(top, delta), expected));
+  }
+  it('several notches at once end where the same notches one by one end', () => {
+    for (const top of [10, 8, 3, 0, -40, -84, -85, -86, -300]) {
+      for (const n of [2, 3, 5, -2, -3, -5]) {
+        const single = wheel(top, Math.sign(n) * 100, Math.abs(n)).at(-1);
+        assert.equal(wheelScrollTop(top, n * 100) ?? top, single, `top ${top}, ${n} notches`);
+      }
+    }
   });
 });
 
@@ -48,7 +73,9 @@ describe('wheelNotchDelta', () => {
     ['a notch down in WebKitGTK', 105, -120, 100],
     ['a notch up in WebKitGTK', -105, 120, -100],
     ['a notch down at 100', 100, -120, 100],
-    ['two notches at once', 210, -240, 200],
+    ['two notches at once in WebKitGTK', 210, -240, 200],
+    ['two notches at once in Chromium, whose legacy delta counts one', 200, -120, 200],
+    ['three notches up in Chromium', -300, 120, -300],
     ['a touchpad step', 50, -60, 50],
     ['no legacy delta', 105, undefined, 105],
     ['a legacy delta of the other sign', 100, 120, 100],

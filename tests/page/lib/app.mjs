@@ -265,17 +265,29 @@ class App {
    * down) with the pointer at (x, y): WebDriver scroll actions of 100 a notch on
    * Chromium, real wheel buttons (X buttons 5 and 4) in the program. Each notch
    * waits until the page has seen it, so that no two notches merge into one event.
+   *
+   * With `together`, the notches come at once: on Chromium one wheel event that
+   * carries them all (deltaY 100 a notch). In the program they are a burst of real
+   * wheel clicks with no delay between them, as close as real input there comes:
+   * under Xvfb neither the X server's pointer nor the XTEST pointer has scroll
+   * valuators, so every X wheel event carries exactly one notch.
    */
-  async wheel(x, y, notches) {
+  async wheel(x, y, notches, { together = false } = {}) {
     const [px, py] = [Math.round(x), Math.round(y)];
-    if (this.engine === 'webkit') await this.moveTo(px, py);
-    for (let i = 0; i < Math.abs(notches); i += 1) {
-      if (this.engine === 'webkit') {
-        await this.realInput(['click', notches > 0 ? '5' : '4'], 'wheel');
-        continue;
+    const count = Math.abs(notches);
+    if (this.engine === 'webkit') {
+      await this.moveTo(px, py);
+      if (together) {
+        await this.realInput(['click', '--repeat', String(count), '--delay', '0', notches > 0 ? '5' : '4'], 'wheel', count);
+        return;
       }
+      for (let i = 0; i < count; i += 1) await this.realInput(['click', notches > 0 ? '5' : '4'], 'wheel');
+      return;
+    }
+    const perEvent = together ? notches : Math.sign(notches);
+    for (let i = 0; i < (together ? 1 : count); i += 1) {
       const before = await this.eval(countInputEvents, 'wheel');
-      const scroll = { type: 'scroll', x: px, y: py, deltaX: 0, deltaY: Math.sign(notches) * 100, origin: 'viewport', duration: 0 };
+      const scroll = { type: 'scroll', x: px, y: py, deltaX: 0, deltaY: perEvent * 100, origin: 'viewport', duration: 0 };
       await this.session.performActions([{ type: 'wheel', id: 'wheel', actions: [scroll] }]);
       await this.waitForInput('wheel', before + 1);
     }
