@@ -32,6 +32,8 @@ import { createResponseLine, startSystem } from './panels/response-line';
 import { listenLocaleRelay } from './panels/locale-relay';
 import { createStickyNote } from './panels/sticky-note';
 import { controlBar, createControlBar } from './panels/control-bar';
+import { linesFileText, openLinesFile } from './panels/lines-io';
+import { openedLinesFile } from './notation/opened-file';
 
 // The moment the page script starts, for the start-up benchmark.
 performance.mark('quor:page-script');
@@ -109,6 +111,9 @@ exposeForInspection('QuorettePanel', quorettePanel);
 exposeForInspection('ClockBadge', clockBadge);
 exposeForInspection('PaletteSet', paletteSet);
 exposeForInspection('WordClassMenu', wordClassMenu);
+exposeForInspection('linesFileText', () => linesFileText);
+exposeForInspection('openLinesFile', () => openLinesFile);
+exposeForInspection('OpenedLinesFile', openedLinesFile);
 
 // 25. Announce the initial theme; every MI listener answers.
 startSystem();

@@ -6,6 +6,7 @@ import { ChapterLines as StoredLines } from './corpus/lines';
 import { ChapterTitles as StoredTitles } from './corpus/titles';
 import { createChapterPicker, currentPicker, hideCurrentPicker, setCurrentPicker } from './chapter-picker';
 import { createTitleLine, setTitle, theTitleLine } from './title-line';
+import { setOpenedLinesFile } from './opened-file';
 
 export const CHAPTER_COUNT = 47;
 
@@ -53,5 +54,6 @@ export function showChapterTitle(chapter: number): readonly string[] {
 export function loadChapter(chapter: number): void {
   if (!isChapter(chapter)) return;
   setCurrentPicker(buildChapterPicker());
+  setOpenedLinesFile(null);
   lineView().loadLines(showChapterTitle(chapter));
 }

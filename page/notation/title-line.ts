@@ -29,7 +29,27 @@ export function theTitleLine(): HTMLDivElement {
   return titleLine;
 }
 
+/** What the title line names: an example chapter (its number and title markup) or an opened file (its name and title text). */
+export type ShownTitle =
+  | { readonly Kind: 'chapter'; readonly Chapter: number; readonly Title: string }
+  | { readonly Kind: 'file'; readonly Name: string; readonly Title: string };
+
+let shown: ShownTitle = { Kind: 'chapter', Chapter: 0, Title: '' };
+
+export function shownTitle(): ShownTitle {
+  return shown;
+}
+
 /** Shows chapter `chapter` with its title markup. */
 export function setTitle(chapter: number, title: string): void {
+  shown = { Kind: 'chapter', Chapter: chapter, Title: title };
   theTitleLine().innerHTML = `<b>${chapter}</b>  &nbsp; ${title}`;
+}
+
+/** Shows an opened file: its name, then its title, both as text. */
+export function setFileTitle(name: string, title: string): void {
+  shown = { Kind: 'file', Name: name, Title: title };
+  const bold = document.createElement('b');
+  bold.textContent = name;
+  theTitleLine().replaceChildren(bold, '  \u00a0 ' + title);
 }
