@@ -71,9 +71,9 @@ function isAllowedAttribute(name: string, value: string): boolean {
   return true;
 }
 
-/** A tag the examples use outside the notation's own is kept only when it is plain phrasing. */
+/** A tag the examples use outside the notation's own is kept only when it is plain phrasing or an element name of no definition. */
 function isPlainTagName(tag: string): boolean {
-  return /^[a-z][a-z0-9]*$/.test(tag) && !NeverAllowedTags.has(tag);
+  return /^[a-z][a-z0-9]*(?:-[a-z0-9]*)*$/.test(tag) && !NeverAllowedTags.has(tag);
 }
 
 /**
