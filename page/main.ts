@@ -33,6 +33,8 @@ import { listenLocaleRelay } from './panels/locale-relay';
 import { createStickyNote } from './panels/sticky-note';
 import { controlBar, createControlBar } from './panels/control-bar';
 import { linesFileText, openLinesFile } from './panels/lines-io';
+import { createLinesDocument, lineFileDocument } from './panels/lines-document';
+import { createIOMenu, ioMenu } from './panels/io-menu';
 import { openedLinesFile } from './notation/opened-file';
 
 // The moment the page script starts, for the start-up benchmark.
@@ -94,6 +96,9 @@ listenDaytimeToggle();
 listenLocaleRelay();
 createStickyNote();
 createControlBar();
+// The lines as a document of the program, and the I/O menu (CONTROLBAR listener 5, MI listener 7).
+createLinesDocument();
+createIOMenu();
 
 // 24. The one start-up line on the console.
 console.log(String(TokenGroupElement) + '0000000');
@@ -114,6 +119,16 @@ exposeForInspection('WordClassMenu', wordClassMenu);
 exposeForInspection('linesFileText', () => linesFileText);
 exposeForInspection('openLinesFile', () => openLinesFile);
 exposeForInspection('OpenedLinesFile', openedLinesFile);
+exposeForInspection('LinesDocument', lineFileDocument);
+exposeForInspection('IOMenu', ioMenu);
+// The program hands over a file it read (its command line, a second launch, a drop); the answer is a message for the user.
+exposeForInspection('receiveLinesFile', () => async (text: string, name: string) => {
+  const document = lineFileDocument();
+  if (!(await document.mayReplace())) return '';
+  const message = document.receive(String(text), String(name));
+  ioMenu().showMessage(message);
+  return message;
+});
 
 // 25. Announce the initial theme; every MI listener answers.
 startSystem();

@@ -38,9 +38,16 @@ function isChapter(chapter: number): boolean {
   return Number.isInteger(chapter) && chapter >= 0 && chapter < CHAPTER_COUNT;
 }
 
+/** What a pick in the chapter picker does: show the chapter, or first settle unsaved edits. */
+let chooseChapter: (chapter: number) => void = (chapter) => loadChapter(chapter);
+
+export function setChapterChooser(choose: (chapter: number) => void): void {
+  chooseChapter = choose;
+}
+
 /** Creates a hidden picker of all chapters and appends it to the body. */
 export function buildChapterPicker(): HTMLDivElement {
-  return createChapterPicker(ChapterTitles, loadChapter);
+  return createChapterPicker(ChapterTitles, (chapter) => chooseChapter(chapter));
 }
 
 /** Sets the title line for `chapter`, hides the picker and returns the chapter's lines. */

@@ -9,11 +9,19 @@ export interface OpenedLinesFile {
 }
 
 let opened: OpenedLinesFile | null = null;
+/** Counts the times other lines were shown (a chapter or a file), so a reader can tell its view is stale. */
+let shownLinesCount = 0;
+
+export function shownLinesVersion(): number {
+  return shownLinesCount;
+}
 
 export function openedLinesFile(): OpenedLinesFile | null {
   return opened;
 }
 
-export function setOpenedLinesFile(file: OpenedLinesFile | null): void {
+/** Records the file now shown (null for an example chapter); `replaced` says whether other lines were shown. */
+export function setOpenedLinesFile(file: OpenedLinesFile | null, replaced = true): void {
+  if (replaced) shownLinesCount += 1;
   opened = file === null ? null : Object.freeze({ ...file, Lines: Object.freeze([...file.Lines]) });
 }

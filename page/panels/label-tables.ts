@@ -68,3 +68,21 @@ export const EventsMonitorLabels: readonly LabelRow[] = [
   ['operator', 'operadora', 'operator', 'opératrice', 'operatrice', 'operátor'],
   ['operation', 'operación', 'opération', 'operation', 'operazione', 'operace'],
 ];
+
+/** The I/O menu's entries, in their order: open, save, save as, export as PDF. */
+export const IOMenuLabels: readonly LabelRow[] = [
+  ['open…', 'abrir…', 'ouvrir…', 'öffnen…', 'apri…', 'otevřít…'],
+  ['save', 'guardar', 'enregistrer', 'speichern', 'salva', 'uložit'],
+  ['save as…', 'guardar como…', 'enregistrer sous…', 'speichern unter…', 'salva con nome…', 'uložit jako…'],
+  ['export PDF…', 'exportar PDF…', 'exporter en PDF…', 'als PDF exportieren…', 'esporta PDF…', 'exportovat PDF…'],
+];
+
+/** Said by an I/O entry that needs the quor program, when the page runs in a browser. */
+export const IOMenuNeedsProgramLabel: LabelRow = [
+  'only in the quor program',
+  'solo en el programa quor',
+  'seulement dans le programme quor',
+  'nur im Programm quor',
+  'solo nel programma quor',
+  'jen v programu quor',
+];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@ namespace quor::shell {
 
 struct Options {
   bool automation = false;  // let WebKit's WebDriver drive the web view
+  std::optional<std::string> file;  // a lines file to open at start (or in the running window)
 };
 
 // What to print before leaving without running the window.
