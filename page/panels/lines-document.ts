@@ -60,8 +60,8 @@ export class LinesDocument {
     return modified;
   }
 
-  /** New lines are shown: nothing is unsaved. */
-  shown(text: string | null): void {
+  /** A file's lines are shown: nothing is unsaved. */
+  shown(text: string): void {
     this.version = shownLinesVersion();
     this.baseline = text;
     this.setModified(false);
@@ -143,7 +143,7 @@ export class LinesDocument {
   async loadChapter(chapter: number): Promise<void> {
     if (await this.mayReplace()) {
       loadChapter(chapter);
-      this.shown(null);
+      this.syncWithShownLines();
     }
   }
 }

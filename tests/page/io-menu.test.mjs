@@ -1,0 +1,216 @@
+// The I/O menu and, on the real program, the desktop's own dialogs driven with
+// real keys: save as, save, open, a refused file, the unsaved-edits question and
+// the window's title.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync, existsSync, readdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { openApp, engine } from './lib/app.mjs';
+
+const menuState = () => {
+  const menu = document.getElementById('IOMENU');
+  return {
+    visibility: menu.style.visibility,
+    labels: [...menu.children].map((entry) => entry.textContent),
+    disabled: [...menu.children].map((entry) => entry.getAttribute('aria-disabled')),
+    titles: [...menu.children].map((entry) => entry.title),
+  };
+};
+const ioItem = '#CONTROLBAR > span.sCONTROLBARITEM:nth-of-type(5)';
+const entry = (k) => `#IOMENU > span:nth-child(${k + 1})`;
+
+function xdotool(...args) {
+  return execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
+}
+
+/** Waits for a window whose name matches `name` and returns its id. */
+async function windowNamed(name) {
+  const deadline = Date.now() + 15000;
+  while (Date.now() < deadline) {
+    try {
+      const ids = xdotool('search', '--onlyvisible', '--name', name).split('\n').filter(Boolean);
+      if (ids.length > 0) return ids[ids.length - 1];
+    } catch {
+      // none yet
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`no window named ${name}`);
+}
+
+function isShown(id) {
+  try {
+    return xdotool('search', '--onlyvisible', '--name', '.*').split('\n').includes(id);
+  } catch {
+    return false;
+  }
+}
+
+async function windowGone(id, timeout = 10000) {
+  const deadline = Date.now() + timeout;
+  while (Date.now() < deadline) {
+    if (!isShown(id)) return true;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  return false;
+}
+
+async function until(what, check) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+/** Types a path into a file dialog's location and accepts it. */
+async function answerFileDialog(title, path) {
+  const dialog = await windowNamed(title);
+  xdotool('windowactivate', '--sync', dialog);
+  // Control+L opens the location field in an open dialog; in a save dialog the name field has focus.
+  if (title.startsWith('Open')) xdotool('key', '--clearmodifiers', 'ctrl+l');
+  xdotool('key', '--clearmodifiers', 'ctrl+a');
+  xdotool('type', '--delay', '20', path);
+  await new Promise((r) => setTimeout(r, 300));
+  // The first Return may only accept the location's completion.
+  for (let attempt = 0; attempt < 3; attempt += 1) {
+    xdotool('key', '--clearmodifiers', 'Return');
+    if (await windowGone(dialog, 3000)) return;
+  }
+  throw new Error(`the dialog ${title} stays open`);
+}
+
+describe('I/O menu', () => {
+  let app;
+  before(async () => {
+    app = await openApp();
+  });
+  after(async () => {
+    await app?.close();
+  });
+
+  it('opens beside its item with its entries in the chosen language, and Escape or a click elsewhere closes it', async () => {
+    assert.equal((await app.eval(menuState)).visibility, 'hidden');
+    await app.click(ioItem);
+    const open = await app.eval(menuState);
+    assert.equal(open.visibility, 'visible');
+    assert.deepEqual(open.labels, ['open…', 'save', 'save as…', 'export PDF…']);
+    // In a browser the entries need the program and say so; in the program they work.
+    const inProgram = engine === 'webkit';
+    assert.deepEqual(open.disabled, inProgram ? [null, null, null, null] : ['true', 'true', 'true', 'true']);
+    assert.deepEqual(open.titles, Array(4).fill(inProgram ? '' : 'only in the quor program'));
+    const [menu, item] = [await app.rect('#IOMENU'), await app.rect(ioItem)];
+    assert.ok(Math.abs(menu.left - item.left) < 2 && menu.top >= item.top, JSON.stringify({ menu, item }));
+
+    await app.keys('\uE00C');
+    assert.equal((await app.eval(menuState)).visibility, 'hidden');
+    await app.click(ioItem);
+    assert.equal((await app.eval(menuState)).visibility, 'visible');
+    await app.click('#BASE', 900, 600);
+    assert.equal((await app.eval(menuState)).visibility, 'hidden');
+    await app.click(ioItem);
+    await app.click(ioItem);
+    assert.equal((await app.eval(menuState)).visibility, 'hidden');
+
+    // German: the bar's item reads "E/A" and the entries follow.
+    await app.click('#CONTROLBAR > span.sCONTROLBARITEM:nth-of-type(11)');
+    await app.click('.sLANGUAGESYMBOLSMENU > span:nth-of-type(4)');
+    await app.click(ioItem);
+    const german = await app.eval(menuState);
+    assert.deepEqual(german.labels, ['öffnen…', 'speichern', 'speichern unter…', 'als PDF exportieren…']);
+    await app.keys('\uE00C');
+    await app.click('#CONTROLBAR > span.sCONTROLBARITEM:nth-of-type(11)');
+    await app.click('.sLANGUAGESYMBOLSMENU > span:nth-of-type(1)');
+  });
+
+  it('saves, opens and asks about unsaved edits through the desktop dialogs', { skip: engine !== 'webkit' && 'the dialogs are the program’s' }, async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'quor-io-'));
+    const saved = join(folder, 'saved');
+    await app.eval(() => window.quorPage.loadChapter(7));
+    const windowName = () => xdotool('getwindowname', xdotool('search', '--onlyvisible', '--class', 'quor').split('\n')[0]);
+
+    // Save as…: the name typed without its extension gets ".quor".
+    await app.click(ioItem);
+    await app.click(entry(2));
+    await answerFileDialog('Save the lines', saved);
+    await until('the saved file', () => existsSync(saved + '.quor'));
+    const text = await app.eval(() => window.quorPage.linesFileText());
+    assert.equal(readFileSync(saved + '.quor', 'utf8'), text);
+    assert.match(text, /^quor-lines 1\ntitle: an introductory mix/);
+    await until('the title naming the file', () => windowName() === 'saved.quor \u2014 quor');
+    assert.deepEqual(readdirSync(folder), ['saved.quor']);
+
+    // An edit marks the title; Save writes to the same file without a dialog.
+    await app.click('#T2', 5, 10);
+    await app.keys('Z');
+    await until('the title marking unsaved edits', () => windowName() === '\u2022 saved.quor \u2014 quor');
+    await app.click(ioItem);
+    await app.click(entry(1));
+    await until('the edit in the file', () => readFileSync(saved + '.quor', 'utf8') !== text);
+    assert.equal(readFileSync(saved + '.quor', 'utf8'), await app.eval(() => window.quorPage.linesFileText()));
+    await until('the title without the mark', () => windowName() === 'saved.quor \u2014 quor');
+
+    // Open…: a file written by hand, in the language chosen now.
+    const mine = join(folder, 'mine.quor');
+    writeFileSync(mine, 'quor-lines 1\r\ntitle: by hand\r\n<x-></x-><t-><k-g L=1></k-g></t-><script>window.__ran = 1</script>\r\n' +
+      '<x-></x-><t-><e-n>Distance</e-n></t->&#8203;<t-><p- _==></p-></t->&#8203;<t-><l->42</l-><u->km</u-></t->\r\n');
+    await app.click(ioItem);
+    await app.click(entry(0));
+    await answerFileDialog('Open lines', mine);
+    await until('the opened file', async () => (await app.eval(() => window.quorPage.OpenedLinesFile?.Name)) === 'mine.quor');
+    const opened = await app.eval(() => ({
+      title: window.quorPage.TitleLine.textContent,
+      rows: document.querySelectorAll('#BASE > div[id^="T"]').length,
+      message: document.getElementById('IOMESSAGE').textContent,
+      ran: window.__ran ?? 0,
+    }));
+    assert.match(opened.title, /^mine\.quor\s+by hand$/);
+    assert.equal(opened.rows, 2);
+    assert.match(opened.message, /mine\.quor.*1 line held markup that was left out/);
+    assert.equal(opened.ran, 0);
+    await until('the title naming the opened file', () => windowName() === 'mine.quor \u2014 quor');
+
+    // A refused file: the lines stay, the message names the file and the reason.
+    const bad = join(folder, 'bad.quor');
+    writeFileSync(bad, Buffer.from([0x71, 0x75, 0x6f, 0x72, 0xe9, 0x0a]));
+    await app.click(ioItem);
+    await app.click(entry(0));
+    await answerFileDialog('Open lines', bad);
+    await until('the refusal', async () => /bad\.quor.*not UTF-8/.test(await app.eval(() => document.getElementById('IOMESSAGE').textContent)));
+    assert.equal(await app.eval(() => window.quorPage.OpenedLinesFile?.Name), 'mine.quor');
+
+    // Unsaved edits and a chapter pick: Cancel keeps them, Discard lets the chapter in.
+    await app.click('#T1', 5, 10);
+    await app.keys('Q');
+    await until('the mark', () => windowName().startsWith('\u2022 '));
+    await app.eval(() => void window.quorPage.LinesDocument.loadChapter(3));
+    let question = await until('the question', () => {
+      try {
+        return xdotool('search', '--onlyvisible', '--class', 'quor').split('\n').find((id) => xdotool('getwindowname', id) === '');
+      } catch {
+        return undefined;
+      }
+    });
+    xdotool('windowactivate', '--sync', question);
+    xdotool('key', '--clearmodifiers', 'Escape');
+    assert.equal(await windowGone(question), true);
+    assert.equal(await app.eval(() => window.quorPage.OpenedLinesFile?.Name), 'mine.quor');
+    await app.eval(() => void window.quorPage.LinesDocument.loadChapter(3));
+    question = await until('the question again', () => {
+      try {
+        return xdotool('search', '--onlyvisible', '--class', 'quor').split('\n').find((id) => xdotool('getwindowname', id) === '');
+      } catch {
+        return undefined;
+      }
+    });
+    xdotool('windowactivate', '--sync', question);
+    xdotool('key', '--clearmodifiers', 'alt+d');
+    await until('chapter 3', async () => (await app.eval(() => window.quorPage.TitleLine.querySelector('b')?.textContent)) === '3');
+    await until('the plain title', () => windowName() === 'quor');
+    assert.equal(readFileSync(mine, 'utf8').includes('Q'), false);
+  });
+});
