@@ -8,6 +8,7 @@ let titleLine: HTMLDivElement | undefined;
 /** Creates the title line and appends it to the body. */
 export function createTitleLine(): HTMLDivElement {
   const line = document.createElement('div');
+  line.id = 'TITLELINE';
   line.style.cssText =
     'position:absolute; z-index:17; visibility:visible; font-size:0.9vw; top:9.4%; left:7.2%; width:50%;' +
     ' height:4%; color:#555; font-style:italic;';

@@ -154,6 +154,16 @@ describe('I/O menu', () => {
     assert.equal(readFileSync(saved + '.quor', 'utf8'), await app.eval(() => window.quorPage.linesFileText()));
     await until('the title without the mark', () => windowName() === 'saved.quor \u2014 quor');
 
+    // Export PDF…: the lines as drawn, as text a reader can search.
+    await app.click(ioItem);
+    await app.click(entry(3));
+    await answerFileDialog('Export the lines as PDF', join(folder, 'lines.pdf'));
+    await until('the PDF', () => existsSync(join(folder, 'lines.pdf')));
+    const pdfText = execFileSync('pdftotext', [join(folder, 'lines.pdf'), '-'], { encoding: 'utf8' });
+    assert.match(pdfText, /Distance/);
+    assert.match(pdfText, /entities take values/);
+    assert.deepEqual(readdirSync(folder).sort(), ['lines.pdf', 'saved.quor']);
+
     // Open…: a file written by hand, in the language chosen now.
     const mine = join(folder, 'mine.quor');
     writeFileSync(mine, 'quor-lines 1\r\ntitle: by hand\r\n<x-></x-><t-><k-g L=1></k-g></t-><script>window.__ran = 1</script>\r\n' +
