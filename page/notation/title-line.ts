@@ -15,8 +15,8 @@ export function createTitleLine(): HTMLDivElement {
   line.addEventListener('mouseenter', () => (line.style.color = '#999'));
   line.addEventListener('mouseleave', () => (line.style.color = '#555'));
   line.addEventListener('click', (event) => {
-    // Only the note marker carries an id.
-    const id = event.target instanceof Element ? event.target.id : '';
+    // Inside the line, only the note marker carries an id.
+    const id = event.target instanceof Element && event.target !== line ? event.target.id : '';
     if (id !== '') openNote(id);
     else showCurrentPicker();
   });
