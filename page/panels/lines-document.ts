@@ -22,6 +22,8 @@ export class LinesDocument {
   private checkTimer: ReturnType<typeof setTimeout> | undefined;
   /** The shown lines the baseline belongs to. */
   private version = -1;
+  /** The shown lines are the window's file: opened by the program or saved by it. Only a file's edits are asked about. */
+  private windowFile = false;
 
   /** Other lines were shown since the baseline was taken: they start unedited. */
   syncWithShownLines(): void {
@@ -29,8 +31,14 @@ export class LinesDocument {
     this.version = shownLinesVersion();
     this.baseline = null;
     this.modified = false;
+    this.windowFile = false;
     // Other lines: Save asks where, and the title names no file.
     quorShell()?.invoke('lines_state', { modified: false, shown: 'other' }).catch(() => {});
+  }
+
+  /** Whether the shown lines are a file of the window's (opened or saved by the program). */
+  get WindowFile(): boolean {
+    return this.windowFile;
   }
 
   /** Whether the shown lines differ from what was opened, saved or loaded. */
@@ -78,6 +86,7 @@ export class LinesDocument {
     const outcome = openLinesFile(text, name);
     if (outcome.ok) {
       this.shown(linesFileText());
+      this.windowFile = true;
       // The program now saves to the file it read.
       quorShell()?.invoke('lines_state', { modified: false, shown: 'opened' }).catch(() => {});
     }
@@ -111,6 +120,7 @@ export class LinesDocument {
       const reading = readLinesFile(text);
       if (reading.ok) setOpenedLinesFile({ Name: name, Title: reading.title, Lines: reading.lines }, false);
       this.shown(text);
+      this.windowFile = true;
       return '';
     } catch (error) {
       return messageOf(error);
@@ -130,7 +140,7 @@ export class LinesDocument {
 
   /** Before other lines replace these: unsaved edits are saved or discarded, or the replacing is cancelled. */
   async mayReplace(): Promise<boolean> {
-    if (!this.checkNow()) return true;
+    if (!this.checkNow() || !this.windowFile) return true;
     const shell = quorShell();
     if (shell === null) return true;
     const answer = await shell.invoke('lines_ask_unsaved', { name: openedLinesFile()?.Name ?? '' }).catch(() => 'cancel');

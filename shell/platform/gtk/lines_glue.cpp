@@ -282,7 +282,8 @@ void printToPdf(LinesWindow& lines, const std::filesystem::path& target,
 
 gboolean onCloseRequest(GtkWindow* window, gpointer data) {
   auto& lines = *static_cast<LinesWindow*>(data);
-  if (!lines.modified || lines.closing) return FALSE;
+  // Only a file's unsaved edits are asked about: edited example lines were never saved.
+  if (!lines.modified || !lines.file || lines.closing) return FALSE;
   const std::string name = lines.file ? displayName(*lines.file) : std::string();
   askUnsaved(window, name, [&lines](UnsavedAnswer choice) {
     if (choice == UnsavedAnswer::cancel) return;
