@@ -223,4 +223,52 @@ describe('I/O menu', () => {
     await until('the plain title', () => windowName() === 'quor');
     assert.equal(readFileSync(mine, 'utf8').includes('Q'), false);
   });
+
+  it('asks before the window closes with unsaved edits: Cancel keeps it, Save writes the file and closes', { skip: engine !== 'webkit' && 'the window is the program’s' }, async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'quor-close-'));
+    const file = join(folder, 'closing.quor');
+    await app.eval(() => window.quorPage.loadChapter(7));
+    await app.click(ioItem);
+    await app.click(entry(2));
+    await answerFileDialog('Save the lines', file);
+    const quorWindow = await until('the window named after the file', () => {
+      try {
+        return xdotool('search', '--onlyvisible', '--name', '^closing\\.quor').split('\n')[0];
+      } catch {
+        return undefined;
+      }
+    });
+    await app.click('#T2', 5, 10);
+    await app.keys('Y');
+    await until('the mark', () => xdotool('getwindowname', quorWindow).startsWith('\u2022 '));
+    const before = readFileSync(file, 'utf8');
+
+    const question = async () =>
+      until('the question', () => {
+        try {
+          return xdotool('search', '--onlyvisible', '--class', 'quor').split('\n').find((id) => id !== quorWindow && xdotool('getwindowname', id) === '');
+        } catch {
+          return undefined;
+        }
+      });
+    xdotool('windowactivate', '--sync', quorWindow);
+    xdotool('key', '--clearmodifiers', 'alt+F4');
+    let asked = await question();
+    xdotool('windowactivate', '--sync', asked);
+    xdotool('key', '--clearmodifiers', 'Escape');
+    assert.equal(await windowGone(asked), true);
+    assert.equal(isShown(quorWindow), true);
+    assert.equal(readFileSync(file, 'utf8'), before);
+
+    xdotool('windowactivate', '--sync', quorWindow);
+    xdotool('key', '--clearmodifiers', 'alt+F4');
+    asked = await question();
+    xdotool('windowactivate', '--sync', asked);
+    xdotool('key', '--clearmodifiers', 'alt+s');
+    assert.equal(await windowGone(quorWindow, 15000), true);
+    const after = readFileSync(file, 'utf8');
+    assert.notEqual(after, before);
+    assert.match(after, /Y/);
+    app = null; // the window, and with it the session, has ended
+  });
 });
