@@ -9,7 +9,7 @@
 namespace quor::shell {
 
 struct Options {
-  bool automation = false;  // let WebKit's WebDriver drive the web view
+  bool automation = false;          // let WebKit's WebDriver drive the web view
   std::optional<std::string> file;  // a lines file to open at start (or in the running window)
 };
 

@@ -34,7 +34,8 @@ std::variant<std::string, Rejection> stringArgument(const Invocation& call, std:
 
 // The boolean argument `key`, false when it is absent.
 std::variant<bool, Rejection> flagArgument(const Invocation& call, std::string_view key) {
-  if (call.bytes) return Rejection{invalidArgs(call.command, key, "the IPC call used a bytes payload")};
+  if (call.bytes)
+    return Rejection{invalidArgs(call.command, key, "the IPC call used a bytes payload")};
   const json::Value* value = call.args.find(key);
   if (!value) return false;
   if (const auto* flag = std::get_if<bool>(&value->data)) return *flag;

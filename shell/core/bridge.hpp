@@ -37,7 +37,7 @@ struct LinesOpen {};  // choose a lines file and reply {"name","text"}, or null 
 struct LinesSave {
   std::string text;  // the file's text, as the page wrote it
   bool asNew;        // "save as": always ask where
-};  // reply the file's name, or null when cancelled
+};                   // reply the file's name, or null when cancelled
 struct LinesState {
   enum class Shown { unchanged, opened, other };
   bool modified;  // the shown lines have unsaved edits (the window's title marks them)

@@ -148,7 +148,8 @@ bool isLinesFileName(const std::filesystem::path& path) {
   return path.extension() == kLinesFileExtension && path.stem() != "";
 }
 
-std::filesystem::path temporaryBeside(const std::filesystem::path& target, std::string_view unique) {
+std::filesystem::path temporaryBeside(const std::filesystem::path& target,
+                                      std::string_view unique) {
   return target.parent_path() /
          ("." + target.filename().string() + ".saving-" + std::string(unique));
 }

@@ -2,8 +2,8 @@
 // carries an accepted file to the page, which must read back as the same text.
 // The command line's FILE goes through the argument reader too.
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>

@@ -125,7 +125,8 @@ TEST(LinesCommands, TakeTheirArgumentsAndNeverAPath) {
   const auto plain = dispatch(call("lines_save", R"({"text":"t","path":"/etc/passwd"})"));
   ASSERT_TRUE(std::holds_alternative<LinesSave>(plain));
   EXPECT_FALSE(std::get<LinesSave>(plain).asNew);
-  EXPECT_TRUE(std::holds_alternative<LinesOpen>(dispatch(call("lines_open", R"({"path":"/etc"})"))));
+  EXPECT_TRUE(
+      std::holds_alternative<LinesOpen>(dispatch(call("lines_open", R"({"path":"/etc"})"))));
   EXPECT_TRUE(std::holds_alternative<LinesAskUnsaved>(dispatch(call("lines_ask_unsaved", "{}"))));
   EXPECT_TRUE(std::holds_alternative<LinesExportPdf>(dispatch(call("lines_export_pdf", "{}"))));
 
@@ -148,7 +149,8 @@ TEST(LinesCommands, TakeTheirArgumentsAndNeverAPath) {
       {"lines_state", R"({"modified":false,"shown":"somewhere"})"},
   };
   for (const auto& [command, args] : refused) {
-    EXPECT_TRUE(std::holds_alternative<Rejection>(dispatch(call(command, args)))) << command << args;
+    EXPECT_TRUE(std::holds_alternative<Rejection>(dispatch(call(command, args))))
+        << command << args;
   }
   const std::string tooLarge = R"({"text":")" + std::string(kMaxLinesFileBytes + 1, 'x') + R"("})";
   EXPECT_NE(rejection(dispatch(call("lines_save", tooLarge))).find("larger than 1 MiB"),

@@ -133,7 +133,8 @@ TEST_F(LinesFileTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
   EXPECT_TRUE(fs::is_directory(aFolder));
 
   // A full disk: /dev/full fails every write with ENOSPC.
-  EXPECT_EQ(writeFailure("x.quor", ENOSPC), "quor could not save \u201cx.quor\u201d: the disk is full.");
+  EXPECT_EQ(writeFailure("x.quor", ENOSPC),
+            "quor could not save \u201cx.quor\u201d: the disk is full.");
   EXPECT_EQ(writeFailure("x.quor", EROFS),
             "quor could not save \u201cx.quor\u201d: the folder cannot be written to.");
 }

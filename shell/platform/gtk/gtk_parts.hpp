@@ -49,7 +49,8 @@ void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::
 
 // The lines-file commands; each answers `reply` when done.
 void linesOpen(LinesWindow& lines, JSCContext* context, ReplyPtr reply);
-void linesSave(LinesWindow& lines, JSCContext* context, std::string text, bool asNew, ReplyPtr reply);
+void linesSave(LinesWindow& lines, JSCContext* context, std::string text, bool asNew,
+               ReplyPtr reply);
 void linesState(LinesWindow& lines, const LinesState& state);
 void linesAskUnsaved(LinesWindow& lines, JSCContext* context, ReplyPtr reply);
 void linesExportPdf(LinesWindow& lines, JSCContext* context, ReplyPtr reply);

@@ -74,11 +74,14 @@ void chooseFile(GtkWindow* parent, GtkFileChooserAction action, const char* titl
     GObjectPtr<GtkFileChooserNative> native;
     Done done;
   };
-  auto waiting = std::make_unique<Waiting>(Waiting{GObjectPtr<GtkFileChooserNative>(native), std::move(done)});
-  g_signal_connect(native, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, int response, gpointer data) {
+  auto waiting =
+      std::make_unique<Waiting>(Waiting{GObjectPtr<GtkFileChooserNative>(native), std::move(done)});
+  g_signal_connect(native, "response",
+                   G_CALLBACK(+[](GtkNativeDialog* dialog, int response, gpointer data) {
                      std::unique_ptr<Waiting> owned(static_cast<Waiting*>(data));
                      std::optional<std::filesystem::path> path;
-                     if (response == GTK_RESPONSE_ACCEPT) path = chosenPath(GTK_FILE_CHOOSER(dialog));
+                     if (response == GTK_RESPONSE_ACCEPT)
+                       path = chosenPath(GTK_FILE_CHOOSER(dialog));
                      gtk_native_dialog_hide(dialog);
                      owned->done(path);
                    }),
@@ -103,7 +106,8 @@ void askUnsaved(GtkWindow* parent, const std::string& name, Done done) {
                          GTK_RESPONSE_CANCEL, "_Save", kSaveResponse, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), kSaveResponse);
   auto waiting = std::make_unique<Done>(std::move(done));
-  g_signal_connect(dialog, "response", G_CALLBACK(+[](GtkDialog* self, int response, gpointer data) {
+  g_signal_connect(dialog, "response",
+                   G_CALLBACK(+[](GtkDialog* self, int response, gpointer data) {
                      std::unique_ptr<Done> owned(static_cast<Done*>(data));
                      gtk_window_destroy(GTK_WINDOW(self));
                      (*owned)(response == kSaveResponse      ? UnsavedAnswer::save
@@ -131,16 +135,18 @@ void saveText(LinesWindow& lines, std::string text, bool asNew, Done done) {
     write(*lines.file, text);
     return;
   }
-  const std::string suggested = lines.file ? displayName(*lines.file) : std::string("untitled.quor");
-  chooseFile(lines.window, GTK_FILE_CHOOSER_ACTION_SAVE, "Save the lines", "_Save",
-             "quor lines (*.quor)", "*.quor", suggested,
-             [write, done, text = std::move(text)](const std::optional<std::filesystem::path>& path) {
-               if (!path) {
-                 done(std::nullopt, std::string());
-                 return;
-               }
-               write(withLinesExtension(*path), text);
-             });
+  const std::string suggested =
+      lines.file ? displayName(*lines.file) : std::string("untitled.quor");
+  chooseFile(
+      lines.window, GTK_FILE_CHOOSER_ACTION_SAVE, "Save the lines", "_Save", "quor lines (*.quor)",
+      "*.quor", suggested,
+      [write, done, text = std::move(text)](const std::optional<std::filesystem::path>& path) {
+        if (!path) {
+          done(std::nullopt, std::string());
+          return;
+        }
+        write(withLinesExtension(*path), text);
+      });
 }
 
 }  // namespace
@@ -175,7 +181,8 @@ void linesOpen(LinesWindow& lines, JSCContext* context, ReplyPtr reply) {
              });
 }
 
-void linesSave(LinesWindow& lines, JSCContext* context, std::string text, bool asNew, ReplyPtr reply) {
+void linesSave(LinesWindow& lines, JSCContext* context, std::string text, bool asNew,
+               ReplyPtr reply) {
   auto answer = std::make_shared<PendingReply>(pending(context, std::move(reply)));
   saveText(lines, std::move(text), asNew,
            [answer](const std::optional<FileFailure>& failure, const std::string& name) {
@@ -211,23 +218,27 @@ void linesAskUnsaved(LinesWindow& lines, JSCContext* context, ReplyPtr reply) {
 
 void linesExportPdf(LinesWindow& lines, JSCContext* context, ReplyPtr reply) {
   auto answer = std::make_shared<PendingReply>(pending(context, std::move(reply)));
-  const std::string suggested = lines.file ? lines.file->stem().string() + ".pdf" : std::string("lines.pdf");
-  chooseFile(lines.window, GTK_FILE_CHOOSER_ACTION_SAVE, "Export the lines as PDF", "_Export",
-             "PDF (*.pdf)", "*.pdf", suggested,
-             [&lines, answer](const std::optional<std::filesystem::path>& chosen) {
-               if (!chosen) {
-                 answer->null();
-                 return;
-               }
-               printToPdf(lines, chosen->has_extension() ? *chosen : std::filesystem::path(chosen->string() + ".pdf"),
-                          [answer](const std::optional<FileFailure>& failure, const std::string& name) {
-                            if (failure) {
-                              answer->error(failure->message);
-                            } else {
-                              answer->string(name);
-                            }
-                          });
-             });
+  const std::string suggested =
+      lines.file ? lines.file->stem().string() + ".pdf" : std::string("lines.pdf");
+  chooseFile(
+      lines.window, GTK_FILE_CHOOSER_ACTION_SAVE, "Export the lines as PDF", "_Export",
+      "PDF (*.pdf)", "*.pdf", suggested,
+      [&lines, answer](const std::optional<std::filesystem::path>& chosen) {
+        if (!chosen) {
+          answer->null();
+          return;
+        }
+        printToPdf(
+            lines,
+            chosen->has_extension() ? *chosen : std::filesystem::path(chosen->string() + ".pdf"),
+            [answer](const std::optional<FileFailure>& failure, const std::string& name) {
+              if (failure) {
+                answer->error(failure->message);
+              } else {
+                answer->string(name);
+              }
+            });
+      });
 }
 
 void printToPdf(LinesWindow& lines, const std::filesystem::path& target,
@@ -251,21 +262,24 @@ void printToPdf(LinesWindow& lines, const std::filesystem::path& target,
     std::function<void(const std::optional<FileFailure>&, const std::string&)> done;
     std::optional<std::string> error;
   };
-  auto* printing = std::make_unique<Printing>(Printing{GObjectPtr<WebKitPrintOperation>(operation),
-                                                       temporary, target, std::move(done), std::nullopt})
-                       .release();
-  g_signal_connect(operation, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError* error, gpointer data) {
-                     static_cast<Printing*>(data)->error = error ? error->message : "printing failed";
-                   }),
-                   printing);
+  auto* printing =
+      std::make_unique<Printing>(Printing{GObjectPtr<WebKitPrintOperation>(operation), temporary,
+                                          target, std::move(done), std::nullopt})
+          .release();
+  g_signal_connect(
+      operation, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError* error, gpointer data) {
+        static_cast<Printing*>(data)->error = error ? error->message : "printing failed";
+      }),
+      printing);
   g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer data) {
                      std::unique_ptr<Printing> owned(static_cast<Printing*>(data));
                      std::error_code ignored;
                      if (owned->error) {
                        std::filesystem::remove(owned->temporary, ignored);
-                       owned->done(FileFailure{"quor could not export \u201c" + displayName(owned->target) +
-                                               "\u201d: " + *owned->error + "."},
-                                   std::string());
+                       owned->done(
+                           FileFailure{"quor could not export \u201c" + displayName(owned->target) +
+                                       "\u201d: " + *owned->error + "."},
+                           std::string());
                        return;
                      }
                      if (::rename(owned->temporary.c_str(), owned->target.c_str()) != 0) {
@@ -331,7 +345,9 @@ void addLinesFileDrop(GtkWidget* window, LinesWindow* lines) {
   GtkDropTarget* target = gtk_drop_target_new(GDK_TYPE_FILE_LIST, GDK_ACTION_COPY);
   // Before the web view, which would take the drop as a navigation and refuse it.
   gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(target), GTK_PHASE_CAPTURE);
-  g_signal_connect(target, "drop", G_CALLBACK(+[](GtkDropTarget*, const GValue* value, double, double, gpointer data) -> gboolean {
+  g_signal_connect(target, "drop",
+                   G_CALLBACK(+[](GtkDropTarget*, const GValue* value, double, double,
+                                  gpointer data) -> gboolean {
                      if (!G_VALUE_HOLDS(value, GDK_TYPE_FILE_LIST)) return FALSE;
                      GSList* files = static_cast<GSList*>(g_value_get_boxed(value));
                      if (!files || files->next) return FALSE;
@@ -350,7 +366,8 @@ void openFileInPage(LinesWindow& lines, const std::filesystem::path& path) {
   g_variant_builder_init(&builder, G_VARIANT_TYPE_VARDICT);
   const char* body = nullptr;
   if (auto* failure = std::get_if<FileFailure>(&read)) {
-    g_variant_builder_add(&builder, "{sv}", "message", g_variant_new_string(failure->message.c_str()));
+    g_variant_builder_add(&builder, "{sv}", "message",
+                          g_variant_new_string(failure->message.c_str()));
     body = "window.quorPage.IOMenu.showMessage(message); return null;";
   } else {
     const auto& file = std::get<LinesFileText>(read);
@@ -359,8 +376,9 @@ void openFileInPage(LinesWindow& lines, const std::filesystem::path& path) {
     body = "return window.quorPage.receiveLinesFile(text, name);";
     lines.lastRead = path;
   }
-  webkit_web_view_call_async_javascript_function(lines.view, body, -1, g_variant_builder_end(&builder),
-                                                 nullptr, nullptr, nullptr, nullptr, nullptr);
+  webkit_web_view_call_async_javascript_function(lines.view, body, -1,
+                                                 g_variant_builder_end(&builder), nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr);
 }
 
 }  // namespace quor::shell::gtk
