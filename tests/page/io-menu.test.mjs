@@ -3,10 +3,10 @@
 // the window's title.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, existsSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { openApp, engine } from './lib/app.mjs';
 
 const menuState = () => {
@@ -71,6 +71,7 @@ async function until(what, check) {
 async function answerFileDialog(title, path) {
   const dialog = await windowNamed(title);
   xdotool('windowactivate', '--sync', dialog);
+  await sleep(300);
   // Control+L opens the location field in an open dialog; in a save dialog the name field has focus.
   if (title.startsWith('Open')) xdotool('key', '--clearmodifiers', 'ctrl+l');
   xdotool('key', '--clearmodifiers', 'ctrl+a');
@@ -82,6 +83,37 @@ async function answerFileDialog(title, path) {
     if (await windowGone(dialog, 3000)) return;
   }
   throw new Error(`the dialog ${title} stays open`);
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/** Drags `uri` from the suite's drag source (as a file manager offers it) onto an empty stretch of the window. */
+async function dropOnWindow(uri) {
+  const dragSource = join(dirname(process.env.QUOR_PROGRAM), 'quor-drag-source');
+  if (!existsSync(dragSource)) throw new Error(`missing ${dragSource}: build the program first`);
+  const source = spawn(dragSource, [uri], { env: process.env, stdio: ['ignore', 'pipe', 'inherit'] });
+  const ended = new Promise((r) => source.on('exit', r));
+  await new Promise((resolve, reject) => {
+    source.stdout.on('data', (chunk) => String(chunk).includes('ready') && resolve());
+    source.on('exit', (code) => reject(new Error(`the drag source ended (${code}) before it showed`)));
+    setTimeout(() => reject(new Error('the drag source did not show')), 10000);
+  });
+  const sourceWindow = xdotool('search', '--sync', '--onlyvisible', '--name', '^quor-drag-source$').split('\n')[0];
+  const geometry = xdotool('getwindowgeometry', '--shell', sourceWindow);
+  const g = Object.fromEntries(geometry.split('\n').map((l) => l.split('=')).map(([k, v]) => [k, Number(v)]));
+  const [sx, sy] = [g.X + Math.round(g.WIDTH / 2), g.Y + Math.round(g.HEIGHT / 2)];
+  const [tx, ty] = [sx < 960 ? 1500 : 400, 1000];
+  xdotool('mousemove', '--sync', String(sx), String(sy));
+  xdotool('mousedown', '1');
+  for (let step = 1; step <= 12; step += 1) {
+    xdotool('mousemove', '--sync', String(Math.round(sx + ((tx - sx) * step) / 12)), String(Math.round(sy + ((ty - sy) * step) / 12)));
+    await sleep(40);
+  }
+  xdotool('mousemove', '--sync', String(tx + 3), String(ty + 3));
+  await sleep(200);
+  xdotool('mouseup', '1');
+  await Promise.race([ended, sleep(5000)]);
+  if (source.exitCode === null) source.kill();
 }
 
 describe('I/O menu', () => {
@@ -224,6 +256,24 @@ describe('I/O menu', () => {
     assert.equal(readFileSync(mine, 'utf8').includes('Q'), false);
   });
 
+  it('opens a .quor file dropped on the window', { skip: engine !== 'webkit' && 'drops reach the program’s window' }, async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'quor-drop-'));
+    const file = join(folder, 'dropped.quor');
+    writeFileSync(file, 'quor-lines 1\ntitle: dropped here\n<x-></x-><t-><e-n>Dropped</e-n></t->\n');
+    await app.eval(() => window.quorPage.loadChapter(12));
+    await dropOnWindow(`file://${file}`);
+    await until('the dropped file', async () => (await app.eval(() => window.quorPage.OpenedLinesFile?.Name)) === 'dropped.quor');
+    assert.match(await app.eval(() => window.quorPage.TitleLine.textContent), /^dropped\.quor\s+dropped here$/);
+    assert.equal(await app.eval(() => location.href), 'quor://app/index.html');
+    await until('the title naming the dropped file', () => {
+      try {
+        return xdotool('search', '--onlyvisible', '--name', '^dropped\\.quor — quor$');
+      } catch {
+        return undefined;
+      }
+    });
+  });
+
   it('asks before the window closes with unsaved edits: Cancel keeps it, Save writes the file and closes', { skip: engine !== 'webkit' && 'the window is the program’s' }, async () => {
     const folder = mkdtempSync(join(tmpdir(), 'quor-close-'));
     const file = join(folder, 'closing.quor');
@@ -255,6 +305,7 @@ describe('I/O menu', () => {
     xdotool('key', '--clearmodifiers', 'alt+F4');
     let asked = await question();
     xdotool('windowactivate', '--sync', asked);
+    await sleep(300);
     xdotool('key', '--clearmodifiers', 'Escape');
     assert.equal(await windowGone(asked), true);
     assert.equal(isShown(quorWindow), true);
@@ -264,11 +315,14 @@ describe('I/O menu', () => {
     xdotool('key', '--clearmodifiers', 'alt+F4');
     asked = await question();
     xdotool('windowactivate', '--sync', asked);
+    await sleep(300);
     xdotool('key', '--clearmodifiers', 'alt+s');
-    assert.equal(await windowGone(quorWindow, 15000), true);
-    const after = readFileSync(file, 'utf8');
-    assert.notEqual(after, before);
+    const after = await until('the saved edit', () => {
+      const now = readFileSync(file, 'utf8');
+      return now !== before && now;
+    });
     assert.match(after, /Y/);
+    assert.equal(await windowGone(quorWindow, 15000), true);
     app = null; // the window, and with it the session, has ended
   });
 });
