@@ -3,7 +3,9 @@
 import { lineView } from '../editor/line-view';
 import { ChapterTitles } from '../notation/corpus/titles';
 import { markupText, sanitizeLine } from '../notation/line-source';
-import { type LinesFileRefusal, MaxLinesFileBytes, MaxLinesFileLines, readLinesFile, writeLinesFile } from '../notation/lines-file';
+import { readLinesFile, writeLinesFile } from '../notation/lines-file';
+import { elementLanguageIndex } from '../notation/language';
+import { LinesFileMessageLabels, LinesFileRefusalLabels, type LabelRow } from './label-tables';
 import { setOpenedLinesFile } from '../notation/opened-file';
 import { lineSourceMarkup, lineVocabulary } from '../notation/source-form';
 import { setFileTitle, shownTitle } from '../notation/title-line';
@@ -17,14 +19,11 @@ export interface OpeningOutcome {
   readonly linesLeftOut: number;
 }
 
-const RefusalReasons: Readonly<Record<LinesFileRefusal, string>> = {
-  'too-large': `it is larger than ${MaxLinesFileBytes / (1024 * 1024)} MiB`,
-  'too-many-lines': `it holds more than ${MaxLinesFileLines.toLocaleString('en')} lines`,
-  'not-utf8': 'it is not UTF-8 text',
-  'no-header': 'it is not a quor lines file (its first line is not "quor-lines 1")',
-  'later-version': 'it was written by a later version of quor',
-  'no-title': 'its second line is not its title ("title: ...")',
-};
+/** A message in the language the page shows now, its {placeholders} filled in as text. */
+function message(row: LabelRow, values: Readonly<Record<string, string>>): string {
+  const template = row[elementLanguageIndex()] ?? row[0];
+  return template.replace(/\{(\w+)\}/g, (whole, key: string) => values[key] ?? whole);
+}
 
 /** A chapter's title as text: its title markup up to the note marker. */
 function chapterTitleText(chapter: number): string {
@@ -54,7 +53,8 @@ export function openLinesFile(text: string, name: string): OpeningOutcome {
   const fileName = String(name);
   const reading = readLinesFile(String(text));
   if (!reading.ok) {
-    return { ok: false, message: `quor cannot open “${fileName}”: ${RefusalReasons[reading.refusal]}.`, linesLeftOut: 0 };
+    const reason = message(LinesFileRefusalLabels[reading.refusal], {});
+    return { ok: false, message: message(LinesFileMessageLabels.cannotOpen, { name: fileName, reason }), linesLeftOut: 0 };
   }
   const words = lineVocabulary();
   let linesLeftOut = 0;
@@ -67,9 +67,7 @@ export function openLinesFile(text: string, name: string): OpeningOutcome {
   setFileTitle(fileName, reading.title);
   lineView().loadLines(lines);
   setOpenedLinesFile({ Name: fileName, Title: reading.title, Lines: lines });
-  const message =
-    linesLeftOut === 0
-      ? ''
-      : `“${fileName}”: ${linesLeftOut} ${linesLeftOut === 1 ? 'line held' : 'lines held'} markup that was left out.`;
-  return { ok: true, message, linesLeftOut };
+  const leftOut = linesLeftOut === 1 ? LinesFileMessageLabels.oneLineLeftOut : LinesFileMessageLabels.linesLeftOut;
+  const said = linesLeftOut === 0 ? '' : message(leftOut, { name: fileName, count: String(linesLeftOut) });
+  return { ok: true, message: said, linesLeftOut };
 }

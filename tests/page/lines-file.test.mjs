@@ -126,6 +126,16 @@ describe('lines file', () => {
       assert.match(outcome.message, reason);
       assert.equal(same, true, `${name} changed the shown lines`);
     });
+    // The message is in the language the page shows.
+    const german = await app.eval(() => {
+      window.__io.chooseLanguage(3);
+      const refused = window.quorPage.openLinesFile('', 'leer.quor').message;
+      const leftOut = window.quorPage.openLinesFile('quor-lines 1\ntitle: t\n<img src=x>\n<b>b</b>\n', 'zwei.quor').message;
+      window.__io.chooseLanguage(0);
+      return { refused, leftOut };
+    });
+    assert.equal(german.refused, 'quor kann „leer.quor“ nicht öffnen: sie ist keine quor-Zeilendatei (ihre erste Zeile ist nicht "quor-lines 1").');
+    assert.equal(german.leftOut, '„zwei.quor“: 2 Zeilen enthielten Auszeichnungen, die weggelassen wurden.');
   });
 
   it('runs nothing, loads nothing and changes nothing outside the lines for a hostile file', async () => {
