@@ -79,13 +79,15 @@ describe('lines file', () => {
       page.loadChapter(7);
       const text = page.linesFileText();
       io.chooseLanguage(3);
-      const german = page.openLinesFile('quor-lines 1\r\ntitle: mine\r\n<x-></x-><t-><k-g L=1></k-g></t->\r\n', 'mine.quor');
+      const german = page.openLinesFile('quor-lines 1\r\ntitle: mine\r\n\r\n<x-></x-><t-><k-g L=1></k-g></t->\r\n', 'mine.quor');
       const cells = io.cells();
+      const savedInGerman = page.linesFileText();
       const record = page.OpenedLinesFile;
       io.chooseLanguage(5);
       const czech = io.cells();
+      const savedInCzech = page.linesFileText();
       io.chooseLanguage(0);
-      return { head: text.split('\n').slice(0, 3), german, cells, czech, title: io.title(), record };
+      return { head: text.split('\n').slice(0, 3), german, cells, czech, savedInGerman, savedInCzech, title: io.title(), record };
     });
     assert.deepEqual(result.head, [
       'quor-lines 1',
@@ -93,10 +95,13 @@ describe('lines file', () => {
       '<x-></x-><t-></t-><z-c> entities take values; a number may carry its unit</z-c>',
     ]);
     assert.deepEqual(result.german, { ok: true, message: '', linesLeftOut: 0 });
-    assert.equal(result.cells.length, 1);
-    assert.notEqual(result.cells[0], result.czech[0] === result.cells[0] ? '' : result.cells[0] + 'x');
+    assert.equal(result.cells.length, 2);
+    // The keyword draws in each language (row 0 is never redrawn); the file holds neither word.
+    assert.notEqual(result.czech[1], result.cells[1]);
+    assert.equal(result.savedInCzech, result.savedInGerman);
+    assert.equal(result.savedInGerman, 'quor-lines 1\ntitle: mine\n\n<x-></x-><t-><k-g l="1"></k-g></t->\n');
     assert.match(result.title, /^mine\.quor\s*\u00a0\s*mine$/);
-    assert.deepEqual(result.record, { Name: 'mine.quor', Title: 'mine', Lines: ['<x-></x-><t-><k-g l="1"></k-g></t->'] });
+    assert.deepEqual(result.record, { Name: 'mine.quor', Title: 'mine', Lines: ['', '<x-></x-><t-><k-g l="1"></k-g></t->'] });
   });
 
   it('refuses what is not a lines file, naming the file and the reason, and keeps the shown lines', async () => {
