@@ -4,7 +4,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync, existsSync, readdirSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync, existsSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { openApp, engine } from './lib/app.mjs';
@@ -87,6 +87,14 @@ async function answerFileDialog(title, path) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+/** Folders the tests write their files into, removed at the end. */
+const folders = [];
+function newFolder(prefix) {
+  const folder = mkdtempSync(join(tmpdir(), prefix));
+  folders.push(folder);
+  return folder;
+}
+
 /** Drags `uri` from the suite's drag source (as a file manager offers it) onto an empty stretch of the window. */
 async function dropOnWindow(uri) {
   const dragSource = join(dirname(process.env.QUOR_PROGRAM), 'quor-drag-source');
@@ -123,6 +131,7 @@ describe('I/O menu', () => {
   });
   after(async () => {
     await app?.close();
+    for (const folder of folders) rmSync(folder, { recursive: true, force: true });
   });
 
   it('opens beside its item with its entries in the chosen language, and Escape or a click elsewhere closes it', async () => {
@@ -160,7 +169,7 @@ describe('I/O menu', () => {
   });
 
   it('saves, opens and asks about unsaved edits through the desktop dialogs', { skip: engine !== 'webkit' && 'the dialogs are the program’s' }, async () => {
-    const folder = mkdtempSync(join(tmpdir(), 'quor-io-'));
+    const folder = newFolder('quor-io-');
     const saved = join(folder, 'saved');
     await app.eval(() => window.quorPage.loadChapter(7));
     const windowName = () => xdotool('getwindowname', xdotool('search', '--onlyvisible', '--class', 'quor').split('\n')[0]);
@@ -257,7 +266,7 @@ describe('I/O menu', () => {
   });
 
   it('opens a .quor file dropped on the window', { skip: engine !== 'webkit' && 'drops reach the program’s window' }, async () => {
-    const folder = mkdtempSync(join(tmpdir(), 'quor-drop-'));
+    const folder = newFolder('quor-drop-');
     const file = join(folder, 'dropped.quor');
     writeFileSync(file, 'quor-lines 1\ntitle: dropped here\n<x-></x-><t-><e-n>Dropped</e-n></t->\n');
     await app.eval(() => window.quorPage.loadChapter(12));
@@ -275,7 +284,7 @@ describe('I/O menu', () => {
   });
 
   it('asks before the window closes with unsaved edits: Cancel keeps it, Save writes the file and closes', { skip: engine !== 'webkit' && 'the window is the program’s' }, async () => {
-    const folder = mkdtempSync(join(tmpdir(), 'quor-close-'));
+    const folder = newFolder('quor-close-');
     const file = join(folder, 'closing.quor');
     await app.eval(() => window.quorPage.loadChapter(7));
     await app.click(ioItem);
