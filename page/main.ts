@@ -123,9 +123,9 @@ exposeForInspection('LinesDocument', lineFileDocument);
 exposeForInspection('IOMenu', ioMenu);
 // The program hands over a file it read (its command line, a second launch, a drop); the answer is a message for the user.
 exposeForInspection('receiveLinesFile', () => async (text: string, name: string) => {
-  const document = lineFileDocument();
-  if (!(await document.mayReplace())) return '';
-  const message = document.receive(String(text), String(name));
+  const lines = lineFileDocument();
+  if (!(await lines.mayReplace())) return '';
+  const message = lines.receive(String(text), String(name));
   ioMenu().showMessage(message);
   return message;
 });

@@ -89,9 +89,9 @@ export class IOMenu {
     const action = Actions[row];
     if (action === undefined || quorShell() === null) return;
     this.close();
-    const document = lineFileDocument();
+    const lines = lineFileDocument();
     const done =
-      action === 'open' ? document.openFromDialog() : action === 'exportPdf' ? document.exportPdf() : document.save(action === 'saveAs');
+      action === 'open' ? lines.openFromDialog() : action === 'exportPdf' ? lines.exportPdf() : lines.save(action === 'saveAs');
     void done.then((message) => this.showMessage(message));
   }
 
