@@ -132,7 +132,7 @@ TEST_F(LinesFileTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
   ASSERT_TRUE(writeFileAtomically(aFolder, "text"));
   EXPECT_TRUE(fs::is_directory(aFolder));
 
-  // A full disk: /dev/full fails every write with ENOSPC.
+  // What a full disk and a read-only folder say (the tests run as root, which no folder refuses).
   EXPECT_EQ(writeFailure("x.quor", ENOSPC),
             "quor could not save \u201cx.quor\u201d: the disk is full.");
   EXPECT_EQ(writeFailure("x.quor", EROFS),
