@@ -139,6 +139,21 @@ TEST_F(LinesFileTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
             "quor could not save \u201cx.quor\u201d: the folder cannot be written to.");
 }
 
+// A folder no one may write to, not even root: /sys refuses new files.
+TEST_F(LinesFileTest, AFolderThatRefusesWritesIsNamedInTheMessage) {
+  const fs::path target = "/sys/quor-lines-test.quor";
+  if (!fs::is_directory("/sys")) GTEST_SKIP() << "no /sys here";
+  const auto denied = writeFileAtomically(target, "text");
+  if (!denied) {
+    fs::remove(target);
+    GTEST_SKIP() << "/sys takes new files here";
+  }
+  EXPECT_EQ(
+      denied->message,
+      "quor could not save \u201cquor-lines-test.quor\u201d: the folder cannot be written to.");
+  EXPECT_FALSE(fs::exists(target));
+}
+
 TEST(LinesFileNames, ExtensionsTemporaryFilesAndTitles) {
   EXPECT_EQ(withLinesExtension("/home/u/lines"), fs::path("/home/u/lines.quor"));
   EXPECT_EQ(withLinesExtension("/home/u/lines.quor"), fs::path("/home/u/lines.quor"));

@@ -195,6 +195,18 @@ describe('I/O menu', () => {
     assert.equal(readFileSync(saved + '.quor', 'utf8'), await app.eval(() => window.quorPage.linesFileText()));
     await until('the title without the mark', () => windowName() === 'saved.quor \u2014 quor');
 
+    // Save as… into a folder that cannot be written to: the message says so, the window keeps its file.
+    await app.click(ioItem);
+    await app.click(entry(2));
+    await answerFileDialog('Save the lines', '/sys/quor-denied.quor');
+    await until('the write failure', async () =>
+      /could not save “quor-denied\.quor”: the folder cannot be written to/.test(
+        await app.eval(() => document.getElementById('IOMESSAGE').textContent),
+      ),
+    );
+    assert.equal(windowName(), 'saved.quor \u2014 quor');
+    assert.equal(existsSync('/sys/quor-denied.quor'), false);
+
     // Export PDF…: the lines as drawn, as text a reader can search.
     await app.click(ioItem);
     await app.click(entry(3));
