@@ -57,11 +57,24 @@ const UrlAttributes: ReadonlySet<string> = new Set([
 /** An attribute value that reads as an address or a script. */
 const AddressValue = /(?:[a-z][a-z0-9+.-]*:\/\/|javascript:|vbscript:|data:|url\s*\(|expression\s*\()/i;
 
-/** One declaration of a style the text palette gives: a property and a value of words, numbers and colours. */
-const StyleDeclaration = /^\s*[a-z-]+\s*:\s*[#a-z0-9 .,%-]+\s*$/i;
+/**
+ * The properties the text palette sets on the characters it styles (a unit test
+ * holds this to the palette's own table). No other property, such as a position
+ * that could lay a line over the window, comes in from a file.
+ */
+export const StyledTextProperties: ReadonlySet<string> = new Set([
+  'color', 'font-size', 'font-family', 'font-weight', 'font-style', 'text-decoration',
+]);
+
+/** One declaration: a property and a value of words, numbers and colours. */
+const StyleDeclaration = /^\s*([a-z-]+)\s*:\s*[#a-z0-9 .,%-]+\s*$/i;
 
 function isSafeStyle(value: string): boolean {
-  return value.split(';').every((declaration) => declaration.trim() === '' || StyleDeclaration.test(declaration));
+  return value.split(';').every((declaration) => {
+    if (declaration.trim() === '') return true;
+    const match = StyleDeclaration.exec(declaration);
+    return match !== null && StyledTextProperties.has((match[1] as string).toLowerCase());
+  });
 }
 
 function isAllowedAttribute(name: string, value: string): boolean {

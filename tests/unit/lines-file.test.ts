@@ -3,7 +3,8 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { ChapterLines } from '../../page/notation/corpus/lines';
-import { buildVocabulary, markupText, sanitizeLine, type LineVocabulary } from '../../page/notation/line-source';
+import { buildVocabulary, markupText, sanitizeLine, StyledTextProperties, type LineVocabulary } from '../../page/notation/line-source';
+import { ColourIcons, TextItemStyles } from '../../page/editor/palette-items';
 import { readLinesFile, writeLinesFile, MaxLinesFileBytes, MaxLinesFileLines } from '../../page/notation/lines-file';
 
 /** The page takes the notation's tags from its element registry; here every hyphenated tag the examples use stands in for it. */
@@ -113,6 +114,8 @@ describe('sanitizeLine leaves out what is not the notation and keeps its text', 
     ['<e-n style="color:red">name</e-n>', '<e-n>name</e-n>'],
     ['<ss- style="background:url(http://e.x/)">t</ss->', '<ss->t</ss->'],
     ['<ss- style="color:#f00;background-image:url(x)">t</ss->', '<ss->t</ss->'],
+    ['<ss- style="position:fixed; top:0; left:0; width:100%; height:100%">over all</ss->', '<ss->over all</ss->'],
+    ['<ss- style="color:#f00; z-index:99">t</ss->', '<ss->t</ss->'],
     ['<e-n v="http://e.x/">name</e-n>', '<e-n>name</e-n>'],
     ['<e-n v="javascript:alert(1)">name</e-n>', '<e-n>name</e-n>'],
     ['<!-- a comment --><e-n>n</e-n>', '<e-n>n</e-n>'],
@@ -132,6 +135,17 @@ describe('sanitizeLine leaves out what is not the notation and keeps its text', 
     const result = sanitizeLine(deep, words);
     assert.equal(result.leftOut, true);
     assert.equal(sanitizeLine(result.markup, words).markup, result.markup);
+  });
+});
+
+describe('styled text', () => {
+  it('keeps every style the text palette gives', () => {
+    const given = [...Object.values(TextItemStyles).flatMap((style) => (style ? [style] : [])), ...ColourIcons.map((icon) => ({ property: 'color', value: icon.colour }))];
+    for (const { property, value } of given) {
+      assert.ok(StyledTextProperties.has(property), property);
+      const markup = `<l-t><s-><ss- style="${property}: ${value};">t</ss-></s-></l-t>`;
+      assert.deepEqual(sanitizeLine(markup, words), { markup, leftOut: false });
+    }
   });
 });
 
