@@ -37,6 +37,10 @@ import { createStickyNote } from './panels/sticky-note';
 import { controlBar, createControlBar } from './panels/control-bar';
 import { createFindBox } from './panels/find/box';
 import { applyStartLanguage, createSettingsPanel, settingsPanel } from './panels/settings-panel';
+import { linesFileText, openLinesFile } from './panels/lines-io';
+import { createLinesDocument, lineFileDocument } from './panels/lines-document';
+import { createIOMenu, ioMenu } from './panels/io-menu';
+import { openedLinesFile } from './notation/opened-file';
 
 // The moment the page script starts, for the start-up benchmark.
 performance.mark('quor:page-script');
@@ -105,6 +109,9 @@ createControlBar();
 createFindBox();
 // The settings panel: CONTROLBAR listener 6 (item 0), MI listener 8.
 createSettingsPanel(startSettings);
+// The lines as a document of the program, and the I/O menu (CONTROLBAR listener 7, MI listener 9).
+createLinesDocument();
+createIOMenu();
 
 // 24. The one start-up line on the console.
 console.log(String(TokenGroupElement) + '0000000');
@@ -124,6 +131,19 @@ exposeForInspection('PaletteSet', paletteSet);
 exposeForInspection('WordClassMenu', wordClassMenu);
 exposeForInspection('SettingsPanel', settingsPanel);
 exposeForInspection('StartSettings', () => ({ ...startSettings }));
+exposeForInspection('linesFileText', () => linesFileText);
+exposeForInspection('openLinesFile', () => openLinesFile);
+exposeForInspection('OpenedLinesFile', openedLinesFile);
+exposeForInspection('LinesDocument', lineFileDocument);
+exposeForInspection('IOMenu', ioMenu);
+// The program hands over a file it read (its command line, a second launch, a drop); the answer is a message for the user.
+exposeForInspection('receiveLinesFile', () => async (text: string, name: string) => {
+  const lines = lineFileDocument();
+  if (!(await lines.mayReplace())) return '';
+  const message = lines.receive(String(text), String(name));
+  ioMenu().showMessage(message);
+  return message;
+});
 
 // 25. Announce the initial theme; every MI listener answers.
 startSystem();

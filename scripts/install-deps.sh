@@ -17,7 +17,9 @@ packages=(
   xvfb xauth x11-utils openbox xdotool imagemagick dbus-x11 fonts-dejavu-core
   # the desktop application: a private session bus, the validators, the package and its checks,
   # and the README's Selenium example
-  dbus-daemon desktop-file-utils appstream dpkg-dev lintian man-db python3-selenium
+  dbus-daemon desktop-file-utils appstream dpkg-dev lintian man-db python3-selenium shared-mime-info
+  # the text of an exported PDF
+  poppler-utils
 )
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 

@@ -6,6 +6,7 @@ import { ChapterLines as StoredLines } from './corpus/lines';
 import { ChapterTitles as StoredTitles } from './corpus/titles';
 import { createChapterPicker, currentPicker, hideCurrentPicker, setCurrentPicker } from './chapter-picker';
 import { createTitleLine, setTitle, theTitleLine } from './title-line';
+import { setOpenedLinesFile } from './opened-file';
 
 export const CHAPTER_COUNT = 47;
 
@@ -37,9 +38,16 @@ function isChapter(chapter: number): boolean {
   return Number.isInteger(chapter) && chapter >= 0 && chapter < CHAPTER_COUNT;
 }
 
+/** What a pick in the chapter picker does: show the chapter, or first settle unsaved edits. */
+let chooseChapter: (chapter: number) => void = (chapter) => loadChapter(chapter);
+
+export function setChapterChooser(choose: (chapter: number) => void): void {
+  chooseChapter = choose;
+}
+
 /** Creates a hidden picker of all chapters and appends it to the body. */
 export function buildChapterPicker(): HTMLDivElement {
-  return createChapterPicker(ChapterTitles, loadChapter);
+  return createChapterPicker(ChapterTitles, (chapter) => chooseChapter(chapter));
 }
 
 /** Sets the title line for `chapter`, hides the picker and returns the chapter's lines. */
@@ -53,5 +61,6 @@ export function showChapterTitle(chapter: number): readonly string[] {
 export function loadChapter(chapter: number): void {
   if (!isChapter(chapter)) return;
   setCurrentPicker(buildChapterPicker());
+  setOpenedLinesFile(null);
   lineView().loadLines(showChapterTitle(chapter));
 }

@@ -25,3 +25,14 @@ export function listenForElementLanguage(): void {
     if (Number.isInteger(index) && index >= 0 && index < LanguageCount) ElementLanguageIndex = index;
   });
 }
+
+/** Runs `draw` with elements drawing in language `index`, then restores the current one. */
+export function drawingInLanguage<T>(index: number, draw: () => T): T {
+  const current = ElementLanguageIndex;
+  ElementLanguageIndex = index;
+  try {
+    return draw();
+  } finally {
+    ElementLanguageIndex = current;
+  }
+}

@@ -121,3 +121,89 @@ export const SettingsLabel = {
 
 /** The languages by their own names, the same in every language. */
 export const LanguageNames: readonly string[] = ['English', 'Español', 'Français', 'Deutsch', 'Italiano', 'Čeština'];
+
+/** The I/O menu's entries, in their order: open, save, save as, export as PDF. */
+export const IOMenuLabels: readonly LabelRow[] = [
+  ['open…', 'abrir…', 'ouvrir…', 'öffnen…', 'apri…', 'otevřít…'],
+  ['save', 'guardar', 'enregistrer', 'speichern', 'salva', 'uložit'],
+  ['save as…', 'guardar como…', 'enregistrer sous…', 'speichern unter…', 'salva con nome…', 'uložit jako…'],
+  ['export PDF…', 'exportar PDF…', 'exporter en PDF…', 'als PDF exportieren…', 'esporta PDF…', 'exportovat PDF…'],
+];
+
+/** Said by an I/O entry that needs the quor program, when the page runs in a browser. */
+export const IOMenuNeedsProgramLabel: LabelRow = [
+  'only in the quor program',
+  'solo en el programa quor',
+  'seulement dans le programme quor',
+  'nur im Programm quor',
+  'solo nel programma quor',
+  'jen v programu quor',
+];
+
+/** What opening a lines file tells the user; {name} is the file's name, {reason} a row of LinesFileRefusalLabels, {count} a number. */
+export const LinesFileMessageLabels: Readonly<Record<'cannotOpen' | 'oneLineLeftOut' | 'linesLeftOut', LabelRow>> = {
+  cannotOpen: [
+    'quor cannot open “{name}”: {reason}.',
+    'quor no puede abrir “{name}”: {reason}.',
+    'quor ne peut pas ouvrir “{name}” : {reason}.',
+    'quor kann „{name}“ nicht öffnen: {reason}.',
+    'quor non può aprire “{name}”: {reason}.',
+    'quor nemůže otevřít „{name}“: {reason}.',
+  ],
+  oneLineLeftOut: [
+    '“{name}”: 1 line held markup that was left out.',
+    '“{name}”: 1 línea tenía marcas que se omitieron.',
+    '“{name}” : 1 ligne contenait du balisage qui a été omis.',
+    '„{name}“: 1 Zeile enthielt Auszeichnungen, die weggelassen wurden.',
+    '“{name}”: 1 riga conteneva markup che è stato omesso.',
+    '„{name}“: 1 řádek obsahoval značky, které byly vynechány.',
+  ],
+  linesLeftOut: [
+    '“{name}”: {count} lines held markup that was left out.',
+    '“{name}”: {count} líneas tenían marcas que se omitieron.',
+    '“{name}” : {count} lignes contenaient du balisage qui a été omis.',
+    '„{name}“: {count} Zeilen enthielten Auszeichnungen, die weggelassen wurden.',
+    '“{name}”: {count} righe contenevano markup che è stato omesso.',
+    '„{name}“: řádky se značkami, které byly vynechány: {count}.',
+  ],
+};
+
+/** Why a lines file is refused, by refusal. */
+export const LinesFileRefusalLabels: Readonly<
+  Record<'too-large' | 'too-many-lines' | 'not-utf8' | 'no-header' | 'later-version' | 'no-title', LabelRow>
+> = {
+  'too-large': ['it is larger than 1 MiB', 'ocupa más de 1 MiB', 'il dépasse 1 Mio', 'sie ist größer als 1 MiB', 'supera 1 MiB', 'je větší než 1 MiB'],
+  'too-many-lines': [
+    'it holds more than 10,000 lines',
+    'tiene más de 10.000 líneas',
+    'il compte plus de 10 000 lignes',
+    'sie hat mehr als 10.000 Zeilen',
+    'ha più di 10.000 righe',
+    'má více než 10 000 řádků',
+  ],
+  'not-utf8': ['it is not UTF-8 text', 'no es texto UTF-8', 'ce n’est pas du texte UTF-8', 'sie ist kein UTF-8-Text', 'non è testo UTF-8', 'není to text v UTF-8'],
+  'no-header': [
+    'it is not a quor lines file (its first line is not "quor-lines 1")',
+    'no es un archivo de líneas de quor (su primera línea no es "quor-lines 1")',
+    'ce n’est pas un fichier de lignes quor (sa première ligne n’est pas "quor-lines 1")',
+    'sie ist keine quor-Zeilendatei (ihre erste Zeile ist nicht "quor-lines 1")',
+    'non è un file di righe quor (la sua prima riga non è "quor-lines 1")',
+    'není to soubor řádků quor (jeho první řádek není "quor-lines 1")',
+  ],
+  'later-version': [
+    'it was written by a later version of quor',
+    'lo escribió una versión posterior de quor',
+    'il a été écrit par une version plus récente de quor',
+    'sie wurde von einer neueren Version von quor geschrieben',
+    'è stato scritto da una versione più recente di quor',
+    'zapsala ho novější verze quor',
+  ],
+  'no-title': [
+    'its second line is not its title ("title: ...")',
+    'su segunda línea no es su título ("title: ...")',
+    'sa deuxième ligne n’est pas son titre ("title: ...")',
+    'ihre zweite Zeile ist nicht ihr Titel ("title: ...")',
+    'la sua seconda riga non è il titolo ("title: ...")',
+    'jeho druhý řádek není název ("title: ...")',
+  ],
+};

@@ -6,7 +6,9 @@ namespace quor::shell {
 
 namespace {
 constexpr std::string_view kUsage =
-    "usage: quor [--automation]\n"
+    "usage: quor [--automation] [FILE]\n"
+    "  FILE          a lines file (.quor) to open; when quor is running already, its\n"
+    "                window opens it\n"
     "  --automation  allow WebKit's WebDriver (WebKitWebDriver) to drive the window;\n"
     "                the page starts with the default settings and keeps none\n"
     "  --help        show this help\n"
@@ -19,8 +21,23 @@ constexpr std::string_view kTestConfigHome = "--test-config-home=";
 
 std::variant<Options, EarlyExit> readArguments(std::span<const std::string_view> args) {
   Options options;
+  bool onlyFiles = false;
+  const auto takeFile = [&options](std::string_view arg) -> std::optional<EarlyExit> {
+    if (options.file) {
+      return EarlyExit{2, "quor: one FILE at a time\n" + std::string(kUsage)};
+    }
+    if (arg.find('\0') != std::string_view::npos || arg.empty()) {
+      return EarlyExit{2, "quor: the FILE name is empty or invalid\n"};
+    }
+    options.file = std::string(arg);
+    return std::nullopt;
+  };
   for (const std::string_view arg : args) {
-    if (arg == "--automation") {
+    if (onlyFiles || (!arg.starts_with("-") || arg == "-")) {
+      if (auto exit = takeFile(arg)) return *exit;
+    } else if (arg == "--") {
+      onlyFiles = true;
+    } else if (arg == "--automation") {
       options.automation = true;
     } else if (arg.starts_with(kTestConfigHome) && arg.size() > kTestConfigHome.size()) {
       options.testConfigHome = std::string(arg.substr(kTestConfigHome.size()));

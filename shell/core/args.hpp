@@ -14,6 +14,7 @@ struct Options {
   // start keeps them under $XDG_CONFIG_HOME. Plain automation runs use the
   // defaults and keep nothing.
   std::optional<std::string> testConfigHome;
+  std::optional<std::string> file;  // a lines file to open at start (or in the running window)
 };
 
 // What to print before leaving without running the window.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/lines_file.hpp"
 #include "core/url_policy.hpp"
 
 namespace quor::shell {
@@ -29,6 +30,18 @@ std::variant<std::string, Rejection> stringArgument(const Invocation& call, std:
   return Rejection{
       invalidArgs(call.command, key,
                   "invalid type: " + json::describeUnexpected(*value) + ", expected a string")};
+}
+
+// The boolean argument `key`, false when it is absent.
+std::variant<bool, Rejection> flagArgument(const Invocation& call, std::string_view key) {
+  if (call.bytes)
+    return Rejection{invalidArgs(call.command, key, "the IPC call used a bytes payload")};
+  const json::Value* value = call.args.find(key);
+  if (!value) return false;
+  if (const auto* flag = std::get_if<bool>(&value->data)) return *flag;
+  return Rejection{
+      invalidArgs(call.command, key,
+                  "invalid type: " + json::describeUnexpected(*value) + ", expected a boolean")};
 }
 
 Outcome refuse(std::string_view command, std::string_view reason) {
@@ -88,6 +101,37 @@ Outcome dispatch(const Invocation& call) {
     }
     return KeepSettings{std::get<Settings>(settings)};
   }
+  if (call.command == "lines_open") return LinesOpen{};
+  if (call.command == "lines_save") {
+    auto text = stringArgument(call, "text");
+    if (auto* rejection = std::get_if<Rejection>(&text)) return *rejection;
+    auto asNew = flagArgument(call, "as");
+    if (auto* rejection = std::get_if<Rejection>(&asNew)) return *rejection;
+    if (std::get<std::string>(text).size() > kMaxLinesFileBytes) {
+      return Rejection{"quor could not save the lines: they are larger than 1 MiB."};
+    }
+    return LinesSave{std::move(std::get<std::string>(text)), std::get<bool>(asNew)};
+  }
+  if (call.command == "lines_state") {
+    auto modified = flagArgument(call, "modified");
+    if (auto* rejection = std::get_if<Rejection>(&modified)) return *rejection;
+    LinesState state{std::get<bool>(modified)};
+    if (call.args.find("shown")) {
+      auto shown = stringArgument(call, "shown");
+      if (auto* rejection = std::get_if<Rejection>(&shown)) return *rejection;
+      const std::string& kind = std::get<std::string>(shown);
+      if (kind == "opened") {
+        state.shown = LinesState::Shown::opened;
+      } else if (kind == "other") {
+        state.shown = LinesState::Shown::other;
+      } else {
+        return Rejection{invalidArgs(call.command, "shown", "expected \"opened\" or \"other\"")};
+      }
+    }
+    return state;
+  }
+  if (call.command == "lines_ask_unsaved") return LinesAskUnsaved{};
+  if (call.command == "lines_export_pdf") return LinesExportPdf{};
   return Rejection{"Command " + call.command + " not found"};
 }
 

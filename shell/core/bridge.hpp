@@ -36,13 +36,31 @@ struct RevealItem {
 struct KeepSettings {
   Settings settings;
 };
-using Outcome = std::variant<Reply, Rejection, OpenUrl, RevealItem, KeepSettings>;
+// Lines files: the glue shows the desktop's dialogs and remembers the file
+// this window opened or saved; the page never names a path.
+struct LinesOpen {};  // choose a lines file and reply {"name","text"}, or null when cancelled
+struct LinesSave {
+  std::string text;  // the file's text, as the page wrote it
+  bool asNew;        // "save as": always ask where
+};                   // reply the file's name, or null when cancelled
+struct LinesState {
+  enum class Shown { unchanged, opened, other };
+  bool modified;  // the shown lines have unsaved edits (the window's title marks them)
+  // "opened": the file last read for the page is shown now; "other": other lines
+  // are (a chapter, or text from elsewhere), so Save must ask where.
+  Shown shown = Shown::unchanged;
+};
+struct LinesAskUnsaved {};  // ask "save, discard or cancel"; reply "save", "discard" or "cancel"
+struct LinesExportPdf {};   // choose a PDF file and print the page to it; reply its name, or null
+using Outcome = std::variant<Reply, Rejection, OpenUrl, RevealItem, KeepSettings, LinesOpen,
+                             LinesSave, LinesState, LinesAskUnsaved, LinesExportPdf>;
 
 std::string greeting(std::string_view name);
 
 // Runs one command: "greet" answers with the greeting; "open_url" and
 // "reveal_item_in_dir" yield what to open once their argument passes the checks;
 // "settings_write" yields the settings to keep once every one of them is valid.
+// the "lines_*" commands yield what to do with a lines file.
 Outcome dispatch(const Invocation& invocation);
 
 // Checks and dispatches one message posted by the injected script, a JSON

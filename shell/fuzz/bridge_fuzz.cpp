@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The text as the argument object of each command.
   if (auto args = quor::shell::json::parse(text)) {
-    for (const char* command : {"greet", "open_url", "reveal_item_in_dir"}) {
+    for (const char* command :
+         {"greet", "open_url", "reveal_item_in_dir", "lines_save", "lines_state"}) {
       const quor::shell::Invocation call{command, *args, false};
       const auto result = quor::shell::dispatch(call);
       if (const auto* open = std::get_if<quor::shell::OpenUrl>(&result)) {

@@ -35,9 +35,9 @@ TEST(Arguments, HelpVersionAndUnknown) {
       {{"-h"}, 0, "usage: quor"},
       {{"--version"}, 0, "quor 0.1.0\n"},
       {{"--automation", "--bogus"}, 2, "quor: unknown argument `--bogus`\nusage: quor"},
-      {{"index.html"}, 2, "quor: unknown argument `index.html`"},
+      {{"a.quor", "b.quor"}, 2, "quor: one FILE at a time"},
       {{"--Automation"}, 2, "quor: unknown argument `--Automation`"},
-      {{""}, 2, "quor: unknown argument ``"},
+      {{""}, 2, "quor: the FILE name is empty or invalid"},
       {{"--test-config-home=/tmp/x"},
        2,
        "quor: --test-config-home is only for --automation runs\n"},
@@ -52,6 +52,27 @@ TEST(Arguments, HelpVersionAndUnknown) {
     const auto& exit = std::get<EarlyExit>(result);
     EXPECT_EQ(exit.status, c.status);
     EXPECT_TRUE(exit.message.starts_with(c.startsWith)) << exit.message;
+  }
+}
+
+TEST(Arguments, File) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::optional<std::string> file;
+    bool automation;
+  } cases[] = {
+      {{}, std::nullopt, false},
+      {{"lines.quor"}, "lines.quor", false},
+      {{"--automation", "/tmp/a b.quor"}, "/tmp/a b.quor", true},
+      {{"-"}, "-", false},
+      {{"--", "--automation"}, "--automation", false},
+      {{"--", "-h"}, "-h", false},
+  };
+  for (const auto& c : cases) {
+    const auto result = read(c.args);
+    ASSERT_TRUE(std::holds_alternative<Options>(result));
+    EXPECT_EQ(std::get<Options>(result).file, c.file);
+    EXPECT_EQ(std::get<Options>(result).automation, c.automation);
   }
 }
 

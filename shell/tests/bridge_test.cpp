@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/lines_file.hpp"
+
 namespace quor::shell {
 namespace {
 
@@ -112,6 +114,47 @@ std::string message(std::string_view token, std::string_view command, std::strin
                     std::string_view extra = "") {
   return R"({"token":")" + std::string(token) + R"(","cmd":")" + std::string(command) +
          R"(","args":)" + std::string(args) + std::string(extra) + "}";
+}
+
+TEST(LinesCommands, TakeTheirArgumentsAndNeverAPath) {
+  const auto save = dispatch(call("lines_save", R"({"text":"quor-lines 1\n","as":true})"));
+  ASSERT_TRUE(std::holds_alternative<LinesSave>(save));
+  EXPECT_EQ(std::get<LinesSave>(save).text, "quor-lines 1\n");
+  EXPECT_TRUE(std::get<LinesSave>(save).asNew);
+  // A path the page names is no argument of any lines command.
+  const auto plain = dispatch(call("lines_save", R"({"text":"t","path":"/etc/passwd"})"));
+  ASSERT_TRUE(std::holds_alternative<LinesSave>(plain));
+  EXPECT_FALSE(std::get<LinesSave>(plain).asNew);
+  EXPECT_TRUE(
+      std::holds_alternative<LinesOpen>(dispatch(call("lines_open", R"({"path":"/etc"})"))));
+  EXPECT_TRUE(std::holds_alternative<LinesAskUnsaved>(dispatch(call("lines_ask_unsaved", "{}"))));
+  EXPECT_TRUE(std::holds_alternative<LinesExportPdf>(dispatch(call("lines_export_pdf", "{}"))));
+
+  const std::pair<std::string_view, LinesState::Shown> shown[] = {
+      {R"({"modified":true})", LinesState::Shown::unchanged},
+      {R"({"modified":false,"shown":"opened"})", LinesState::Shown::opened},
+      {R"({"modified":false,"shown":"other"})", LinesState::Shown::other},
+  };
+  for (const auto& [args, expected] : shown) {
+    const auto state = dispatch(call("lines_state", args));
+    ASSERT_TRUE(std::holds_alternative<LinesState>(state)) << args;
+    EXPECT_EQ(std::get<LinesState>(state).shown, expected) << args;
+  }
+
+  const std::pair<std::string, std::string_view> refused[] = {
+      {"lines_save", R"({})"},
+      {"lines_save", R"({"text":1})"},
+      {"lines_save", R"({"text":"t","as":"yes"})"},
+      {"lines_state", R"({"modified":"no"})"},
+      {"lines_state", R"({"modified":false,"shown":"somewhere"})"},
+  };
+  for (const auto& [command, args] : refused) {
+    EXPECT_TRUE(std::holds_alternative<Rejection>(dispatch(call(command, args))))
+        << command << args;
+  }
+  const std::string tooLarge = R"({"text":")" + std::string(kMaxLinesFileBytes + 1, 'x') + R"("})";
+  EXPECT_NE(rejection(dispatch(call("lines_save", tooLarge))).find("larger than 1 MiB"),
+            std::string::npos);
 }
 
 TEST(BridgeMessage, AnswersTheApplicationPage) {

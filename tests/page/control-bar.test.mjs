@@ -350,7 +350,7 @@ describe('control bar items', () => {
     await app?.close();
   });
 
-  it('raises CONTROLBAR with its index from items 0 to 8; 1, 3 and 6 change nothing', async () => {
+  it('raises CONTROLBAR with its index from items 0 to 8; 1 and 6 change nothing, 3 opens the I/O menu', async () => {
     // The page apart from the clock, which may tick meanwhile, and the scene, on
     // whose nodes the X3DOM runtime writes field defaults in its own time.
     const snapshot = () => {
@@ -365,16 +365,21 @@ describe('control bar items', () => {
       return html;
     };
     // Item 0 opens the settings panel (settings.test.mjs), item 4 the find box (find.test.mjs).
-    for (const index of [1, 3, 6]) {
+    for (const index of [1, 6]) {
       const before = await app.eval(snapshot);
       await app.click(`#CONTROLBAR > :nth-child(${4 + index})`);
       assert.equal(await app.eval(snapshot), before, `item ${index}`);
     }
+    // The I/O item opens its menu, and a second click closes it.
+    await app.click('#CONTROLBAR > :nth-child(7)');
+    assert.equal(await app.eval(() => document.getElementById('IOMENU').style.visibility), 'visible');
+    await app.click('#CONTROLBAR > :nth-child(7)');
+    assert.equal(await app.eval(() => document.getElementById('IOMENU').style.visibility), 'hidden');
     for (const index of [0, 4, 2, 5, 7, 8]) await app.click(`#CONTROLBAR > :nth-child(${4 + index})`);
     const events = await app.eval(takeEvents);
     assert.deepEqual(
       events.filter((e) => e.name === 'CONTROLBAR').map((e) => [e.Category, e.Language]),
-      ['1', '3', '6', '0', '4', '2', '5', '7', '8'].map((index) => [index, '']),
+      ['1', '6', '3', '3', '0', '4', '2', '5', '7', '8'].map((index) => [index, '']),
     );
   });
 });

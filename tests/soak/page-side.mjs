@@ -88,6 +88,10 @@ export function targets(group) {
         elements = all('#CONTROLBAR > .sCONTROLBARITEM').slice(9);
       }
       break;
+    case 'io':
+      // the bar's I/O item: it opens and closes the menu (its entries open the program's dialogs)
+      elements = [all('#CONTROLBAR > .sCONTROLBARITEM')[3]];
+      break;
     case 'daynight':
       elements = [document.getElementById('DAYTIMESWITCH')];
       break;
@@ -185,12 +189,21 @@ export function literalSpan(choice, span) {
   };
 }
 
+/** Saves the shown lines as text and opens that text again: the same text saves back. */
+export function reopen() {
+  const page = window.quorPage;
+  const text = page.linesFileText();
+  const outcome = page.openLinesFile(text, 'soak.quor');
+  return { ok: outcome.ok, leftOut: outcome.linesLeftOut, same: page.linesFileText() === text, text };
+}
+
 /** The state the invariants are checked against. */
 export function state() {
   const page = window.quorPage;
   const title = page.TitleLine;
+  const file = page.OpenedLinesFile;
   const match = /^<b>(\d+)<\/b>/.exec(title.innerHTML);
-  const chapter = match ? Number(match[1]) : null;
+  const chapter = file ? null : match ? Number(match[1]) : null;
   const cursor = page.CursorState;
   // The stored title's top-level elements, read in an inert document: the title
   // line's own elements draw themselves (keywords in the current language).
@@ -201,8 +214,12 @@ export function state() {
   return {
     errors: window.__soakErrors.splice(0),
     chapter,
-    titleMatches: chapter !== null && sameTags(page.ChapterTitles[chapter], [...title.children].slice(1)),
-    chapterRows: chapter === null ? null : page.ChapterLines[chapter].length,
+    file: file ? file.Name : null,
+    titleMatches: file
+      ? title.firstElementChild?.textContent === file.Name
+      : chapter !== null && sameTags(page.ChapterTitles[chapter], [...title.children].slice(1)),
+    chapterRows: file ? file.Lines.length : chapter === null ? null : page.ChapterLines[chapter].length,
+    ioMenuOpen: document.getElementById('IOMENU')?.style.visibility === 'visible',
     rows: page.LineView.Line.length,
     domRows: document.querySelectorAll('#BASE > div[id^="T"]').length,
     nthLine: cursor.nthLine,

@@ -73,6 +73,9 @@ export const ACTIONS = [
   // a modifier pressed while the lines have the keys and released in a writing area
   { kind: 'release-in-area', weight: 3 },
   { kind: 'click', group: 'anywhere', weight: 4 },
+  // the I/O menu opened and closed, and the shown lines saved as text and opened again
+  { kind: 'click', group: 'io', weight: 2 },
+  { kind: 'reopen', weight: 2 },
 ];
 
 const TOTAL = ACTIONS.reduce((sum, a) => sum + a.weight, 0);
@@ -123,6 +126,8 @@ export function drawAction(rng) {
       return { kind: 'click', group: action.group, choice: rng.next(), at: [rng.next(), rng.next()] };
     case 'select-and-pick':
       return { kind: 'select-and-pick', choice: rng.next(), span: [rng.next(), rng.next()], item: rng.next() };
+    case 'reopen':
+      return { kind: 'reopen' };
     case 'sticky':
       return { kind: 'sticky', keys: Array.from({ length: 1 + rng.int(4) }, () => rng.pick([...KEY_CLASSES.letter, ' ', KEY.enter])) };
     case 'find':

@@ -123,12 +123,14 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
       for (const p of processes) if (!alive(p.pid)) await fail(index, `${p.name} (${p.pid}) has ended`);
       const now = await app.eval(pageSide.state);
       if (now.errors.length) await fail(index, `page errors:\n  ${now.errors.join('\n  ')}`, action.point);
-      if (now.chapter === null || !now.titleMatches) await fail(index, `the title line names no chapter: ${JSON.stringify(now)}`);
+      if ((now.chapter === null && now.file === null) || !now.titleMatches) {
+        await fail(index, `the title line names no chapter or file: ${JSON.stringify(now)}`);
+      }
       if (action.chapter !== undefined && now.chapter !== action.chapter) {
         await fail(index, `picked chapter ${action.chapter}, the title line names ${now.chapter}`);
       }
       if (now.rows !== now.chapterRows || now.domRows !== now.chapterRows || now.nthLine !== now.chapterRows) {
-        await fail(index, `rows ${now.rows} (${now.domRows} in the document, nthLine ${now.nthLine}), chapter ${now.chapter} has ${now.chapterRows}`);
+        await fail(index, `rows ${now.rows} (${now.domRows} in the document, nthLine ${now.nthLine}), ${now.file ?? 'chapter ' + now.chapter} has ${now.chapterRows}`);
       }
       const lineMoved = now.lineNo !== previous.lineNo || expectRow !== null;
       if (lineMoved && !(now.lineNo >= 0 && now.lineNo < now.rows)) {
@@ -273,6 +275,12 @@ async function perform(app, action) {
         const [x, y] = [Math.round(1 + action.at[0] * (width - 2)), Math.round(1 + action.at[1] * (height - 2))];
         action.target = `(${x}, ${y})`;
         action.point = { x, y };
+        // An entry of the I/O menu opens the program's file dialogs, which the soak does not drive.
+        if (await app.eval((px, py) => !!document.elementFromPoint(px, py)?.closest('#IOMENU'), x, y)) {
+          action.skipped = true;
+          action.target += ' on the I/O menu';
+          return null;
+        }
         await app.clickPoint(x, y);
         return null;
       }
@@ -341,6 +349,14 @@ async function perform(app, action) {
       const item = items[Math.floor(action.item * items.length)];
       action.target += ` → ${item.label}`;
       await app.clickPoint(item.x, item.y);
+      return null;
+    }
+    case 'reopen': {
+      const reopened = await app.eval(pageSide.reopen);
+      action.target = `${reopened.text.split('\n').length - 3} lines`;
+      if (!reopened.ok || reopened.leftOut !== 0 || !reopened.same) {
+        throw new Error(`the saved lines did not open to the same text: ${JSON.stringify(reopened).slice(0, 2000)}`);
+      }
       return null;
     }
     case 'sticky': {

@@ -6,7 +6,7 @@
 import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, realpathSync, rmSync, statSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, realpathSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { gunzipSync } from 'node:zlib';
@@ -26,6 +26,7 @@ const installedFiles = [
   `share/icons/hicolor/scalable/apps/${appId}.svg`,
   'share/man/man1/quor.1.gz',
   `share/metainfo/${appId}.metainfo.xml`,
+  `share/mime/packages/${appId}.xml`,
 ].sort();
 
 const run = (command, args, options = {}) => {
@@ -121,7 +122,8 @@ describe('cmake --install', () => {
     const entry = desktopEntry(readFileSync(path, 'utf8'));
     assert.equal(entry.Type, 'Application');
     assert.equal(entry.Name, 'quor');
-    assert.equal(entry.Exec, 'quor');
+    assert.equal(entry.Exec, 'quor %f');
+    assert.equal(entry.MimeType, 'application/x-quor;');
     assert.equal(entry.Icon, appId);
     assert.equal(entry.StartupNotify, 'true');
     // What the running window reports is checked by the session test.
@@ -141,8 +143,22 @@ describe('cmake --install', () => {
     assert.match(xml, new RegExp(`<launchable type="desktop-id">${appId}.desktop</launchable>`));
     assert.match(xml, /<content_rating type="oars-1\.1"\s*\/>/);
     assert.match(xml, /<screenshot type="default">/);
+    assert.match(xml, /<provides>[\s\S]*<mediatype>application\/x-quor<\/mediatype>[\s\S]*<\/provides>/);
     // The newest release comes first and is the program's own version.
     assert.equal(/<release version="([^"]+)"/.exec(xml)?.[1], version);
+  });
+
+  it('declares the MIME type of lines files: the shared MIME database takes it, by name and by content', () => {
+    const database = join(work, 'mime');
+    mkdirSync(join(database, 'packages'), { recursive: true });
+    copyFileSync(join(usr, `share/mime/packages/${appId}.xml`), join(database, 'packages', `${appId}.xml`));
+    const result = run('update-mime-database', ['-V', database]);
+    assert.equal(result.status, 0, result.stdout + result.stderr);
+    assert.doesNotMatch(result.stdout + result.stderr, /warning|error|invalid/i);
+    assert.match(readFileSync(join(database, 'globs2'), 'utf8'), /^\d+:application\/x-quor:\*\.quor$/m);
+    assert.ok(readFileSync(join(database, 'magic')).includes('quor-lines '), 'magic from the header');
+    assert.match(readFileSync(join(database, 'types'), 'utf8'), /^application\/x-quor$/m);
+    assert.match(readFileSync(join(database, 'subclasses'), 'utf8'), /^application\/x-quor text\/plain$/m);
   });
 
   it('has a manual page without formatting warnings that documents every option', (t) => {
@@ -157,6 +173,8 @@ describe('cmake --install', () => {
     const options = usage.match(/(?<=\s)--?[a-z]+/g);
     assert.ok(options.length >= 3, usage);
     for (const option of new Set(options)) assert.ok(source.includes(option.replaceAll('-', '\\-')), option);
+    assert.match(usage, /\[FILE\]/);
+    assert.match(source, /^\.I FILE$/m);
   });
 
   it('ships its copyright and a release log that names this version', () => {

@@ -105,6 +105,16 @@ const pngArgb = (path) => {
   return argb;
 };
 
+/** The window's title as the window manager shows it. */
+const windowTitle = (id) => /_NET_WM_NAME\(UTF8_STRING\) = "(.*)"/.exec(run('xprop', ['-id', String(id), '_NET_WM_NAME']))?.[1];
+
+/** A lines file in the work folder. */
+const linesFile = (name, title) => {
+  const path = join(work, name);
+  writeFileSync(path, `quor-lines 1\ntitle: ${title}\n<x-></x-><t-><e-n>${title}</e-n></t->\n`);
+  return path;
+};
+
 /** Every file and folder below `root`, relative to it. */
 const entriesBelow = (root) => {
   const found = [];
@@ -136,6 +146,28 @@ describe('without a session bus', () => {
     } finally {
       for (const l of launches) await l.stop();
     }
+  });
+});
+
+describe('quor FILE', () => {
+  it('opens the file at start: the window names it', async () => {
+    const env = { ...process.env };
+    delete env.DBUS_SESSION_BUS_ADDRESS;
+    const file = linesFile('at-start.quor', 'first');
+    const own = launch(['--', file], env);
+    try {
+      await own.loaded();
+      const shown = await windowOf(own.pid);
+      await waitFor('the title naming the file', () => windowTitle(shown.id) === 'at-start.quor \u2014 quor');
+    } finally {
+      await own.stop();
+    }
+  });
+
+  it('refuses a second FILE with its usage', () => {
+    const result = spawnSync(program, ['a.quor', 'b.quor'], { encoding: 'utf8' });
+    assert.equal(result.status, 2);
+    assert.match(result.stderr, /one FILE at a time\nusage: quor \[--automation\] \[FILE\]/);
   });
 });
 
@@ -205,6 +237,21 @@ describe('with a session bus', () => {
       clients().map((c) => c.pid),
       [first.pid],
     );
+  });
+
+  it('a second launch with a FILE: the running window opens it', async () => {
+    const file = linesFile('second.quor', 'handed over');
+    const second = launch([file], env);
+    try {
+      assert.deepEqual(await Promise.race([second.ended, sleep(30000).then(() => 'still running')]), {
+        code: 0,
+        signal: null,
+      });
+    } finally {
+      await second.stop();
+    }
+    await waitFor('the title naming the file', () => windowTitle(window.id) === 'second.quor \u2014 quor');
+    assert.deepEqual(clients().map((c) => c.pid), [first.pid]);
   });
 
   it('an automation launch is an instance of its own', async () => {

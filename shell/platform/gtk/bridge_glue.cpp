@@ -16,6 +16,7 @@ struct BridgeState {
   WebKitWebView* view;
   std::string token;
   SettingsStore* settings;
+  LinesWindow* lines;
 };
 
 void freeBridgeState(gpointer data, GClosure*) {
@@ -61,7 +62,7 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
           openUrl(parent, context, result.url, std::move(owned));
         } else if constexpr (std::is_same_v<T, RevealItem>) {
           revealItem(parent, context, result.path, std::move(owned));
-        } else {
+        } else if constexpr (std::is_same_v<T, KeepSettings>) {
           const auto failure = state.settings ? keepSettings(*state.settings, result.settings)
                                               : std::optional<std::string>("no settings store");
           if (failure) {
@@ -72,6 +73,19 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
             const GObjectPtr<JSCValue> value(jsc_value_new_null(context));
             webkit_script_message_reply_return_value(owned.get(), value.get());
           }
+        } else if constexpr (std::is_same_v<T, LinesOpen>) {
+          linesOpen(*state.lines, context, std::move(owned));
+        } else if constexpr (std::is_same_v<T, LinesSave>) {
+          linesSave(*state.lines, context, std::move(result.text), result.asNew, std::move(owned));
+        } else if constexpr (std::is_same_v<T, LinesState>) {
+          linesState(*state.lines, result);
+          const GObjectPtr<JSCValue> value(jsc_value_new_null(context));
+          webkit_script_message_reply_return_value(owned.get(), value.get());
+        } else if constexpr (std::is_same_v<T, LinesAskUnsaved>) {
+          linesAskUnsaved(*state.lines, context, std::move(owned));
+        } else {
+          static_assert(std::is_same_v<T, LinesExportPdf>);
+          linesExportPdf(*state.lines, context, std::move(owned));
         }
       },
       outcome);
@@ -101,9 +115,10 @@ std::string randomToken() {
 }
 
 void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::string token,
-                   SettingsStore* settings) {
+                   SettingsStore* settings, LinesWindow* lines) {
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, "quor", nullptr);
-  auto state = std::make_unique<BridgeState>(BridgeState{view, std::move(token), settings});
+  auto state =
+      std::make_unique<BridgeState>(BridgeState{view, std::move(token), settings, lines});
   g_signal_connect_data(manager, "script-message-with-reply-received::quor", G_CALLBACK(onMessage),
                         state.release(), freeBridgeState, GConnectFlags{});
 }

@@ -2,13 +2,17 @@
 
 // The pieces of the GTK/WebKit window shell.
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/bridge.hpp"
 #include "core/instance.hpp"
 #include "core/settings.hpp"
+#include "core/lines_file.hpp"
 #include "pagestore/page_source.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 
@@ -47,11 +51,45 @@ void installStartSettings(SettingsStore& store, WebKitUserContentManager* manage
 // standard error; nothing on success.
 std::optional<std::string> keepSettings(SettingsStore& store, const Settings& settings);
 
+// The window's lines file: the file this window opened or saved (Save writes
+// there), the one just read for the page, and whether the shown lines have
+// unsaved edits (the title marks them). Lives as long as the window.
+struct LinesWindow {
+  GtkWindow* window = nullptr;
+  WebKitWebView* view = nullptr;
+  std::optional<std::filesystem::path> file;
+  std::optional<std::filesystem::path> lastRead;
+  bool modified = false;
+  bool closing = false;  // the user settled unsaved edits: the next close goes through
+
+  void setModified(bool value);
+  void updateTitle() const;
+};
+
 // Answers the messages the bridge script posts to the "quor" handler of
-// `manager`, for documents shown in `view`; `view` and `settings` must outlive
-// `manager`'s use.
+// `manager`, for documents shown in `view`; `view`, `settings` and `lines` must
+// outlive `manager`'s use.
 void connectBridge(WebKitUserContentManager* manager, WebKitWebView* view, std::string token,
-                   SettingsStore* settings);
+                   SettingsStore* settings, LinesWindow* lines);
+
+// The lines-file commands; each answers `reply` when done.
+void linesOpen(LinesWindow& lines, JSCContext* context, ReplyPtr reply);
+void linesSave(LinesWindow& lines, JSCContext* context, std::string text, bool asNew,
+               ReplyPtr reply);
+void linesState(LinesWindow& lines, const LinesState& state);
+void linesAskUnsaved(LinesWindow& lines, JSCContext* context, ReplyPtr reply);
+void linesExportPdf(LinesWindow& lines, JSCContext* context, ReplyPtr reply);
+// Prints the page as drawn into `target` (a PDF), through a file beside it.
+void printToPdf(LinesWindow& lines, const std::filesystem::path& target,
+                std::function<void(const std::optional<FileFailure>&, const std::string&)> done);
+// Says what went wrong in a dialog over the window.
+void showFailure(LinesWindow& lines, const std::string& message);
+// The window's close-request: unsaved edits are saved, discarded, or the close is cancelled.
+gboolean onCloseRequest(GtkWindow* window, gpointer lines);
+// A .quor file dropped on the window opens; every other drop stays refused.
+void addLinesFileDrop(GtkWidget* window, LinesWindow* lines);
+// Reads `path` (the command line, a later launch, a drop) and hands it to the page.
+void openFileInPage(LinesWindow& lines, const std::filesystem::path& path);
 
 // The open-with-default-application service; each answers `reply` when done.
 // `context` is the calling page's, for the reply value.

@@ -1,5 +1,6 @@
 // The GTK 4 + WebKitGTK 6.0 window shell.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -30,14 +31,44 @@ class GtkWindowShell final : public WindowShell {
     const GObjectPtr<GtkApplication> app(
         gtk_application_new(id.c_str(), applicationFlags(instanceModeFor(options))));
     g_signal_connect(app.get(), "activate", G_CALLBACK(onActivate), this);
+    g_signal_connect(app.get(), "open", G_CALLBACK(onOpen), this);
     char programName[] = "quor";
-    char* argv[] = {programName, nullptr};
-    const int status = g_application_run(G_APPLICATION(app.get()), 1, argv);
+    // The file goes to GApplication, which hands it to the running program when there is one.
+    std::string file = options.file.value_or("");
+    char* argv[] = {programName, file.data(), nullptr};
+    const int argc = options.file ? 2 : 1;
+    const int status = g_application_run(G_APPLICATION(app.get()), argc, argv);
     if (failure_) throw ShellError(*failure_);
     return status;
   }
 
  private:
+  // `quor FILE`, at start or while quor runs: the window opens the file once its page is there.
+  static void onOpen(GApplication* app, GFile** files, int count, const char*, gpointer self) {
+    auto& shell = *static_cast<GtkWindowShell*>(self);
+    std::optional<std::filesystem::path> path;
+    if (count > 0) {
+      const GCharPtr local(g_file_get_path(files[0]));
+      if (local) path = std::filesystem::path(local.get());
+    }
+    const bool open = presentOpenWindow(GTK_APPLICATION(app));
+    if (!open) {
+      try {
+        shell.openWindow(GTK_APPLICATION(app));
+      } catch (const std::exception& error) {
+        shell.failure_ = error.what();
+        g_application_quit(app);
+        return;
+      }
+    }
+    if (!path) return;
+    if (shell.pageLoaded_) {
+      openFileInPage(shell.lines_, *path);
+    } else {
+      shell.pendingFile_ = path;
+    }
+  }
+
   static void onActivate(GApplication* app, gpointer self) {
     if (presentOpenWindow(GTK_APPLICATION(app))) return;
     auto& shell = *static_cast<GtkWindowShell*>(self);
@@ -94,7 +125,11 @@ class GtkWindowShell final : public WindowShell {
         static_cast<gboolean>(options_.automation), nullptr));
     if (!view) throw ShellError("cannot create the web view");
     view_ = view;
-    connectBridge(content.get(), view, token, settings_.get());
+    lines_.window = GTK_WINDOW(window);
+    lines_.view = view;
+    connectBridge(content.get(), view, token, settings_.get(), &lines_);
+    g_signal_connect(window, "close-request", G_CALLBACK(onCloseRequest), &lines_);
+    addLinesFileDrop(window, &lines_);
 
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_enable_javascript(settings, TRUE);
@@ -133,6 +168,12 @@ class GtkWindowShell final : public WindowShell {
 
   static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
     if (event == WEBKIT_LOAD_COMMITTED) {
+      // A page loaded afresh shows no file of this window's.
+      auto& self_ = *static_cast<GtkWindowShell*>(self);
+      self_.pageLoaded_ = false;
+      self_.lines_.file.reset();
+      self_.lines_.lastRead.reset();
+      self_.lines_.setModified(false);
       // The policy cannot tell a frame's navigation from the top's and lets frames
       // load their inline documents (about:srcdoc); should one reach the top, the
       // window shows its page again rather than an empty one with no way back.
@@ -146,7 +187,12 @@ class GtkWindowShell final : public WindowShell {
       return;
     }
     if (event != WEBKIT_LOAD_FINISHED) return;
-    const auto& shell = *static_cast<GtkWindowShell*>(self);
+    auto& shell = *static_cast<GtkWindowShell*>(self);
+    shell.pageLoaded_ = true;
+    if (shell.pendingFile_) {
+      openFileInPage(shell.lines_, *shell.pendingFile_);
+      shell.pendingFile_.reset();
+    }
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - shell.started_);
     g_debug("page loaded %lld ms after start", static_cast<long long>(elapsed.count()));
@@ -249,6 +295,9 @@ class GtkWindowShell final : public WindowShell {
   GObjectPtr<WebKitWebContext> context_;
   GObjectPtr<WebKitNetworkSession> network_;
   WebKitWebView* view_ = nullptr;  // owned by its window
+  LinesWindow lines_;
+  bool pageLoaded_ = false;
+  std::optional<std::filesystem::path> pendingFile_;
   bool viewGivenToAutomation_ = false;
   std::unique_ptr<SettingsStore> settings_;
   std::optional<std::string> failure_;

@@ -7,7 +7,10 @@ namespace quor::shell::gtk {
 
 GApplicationFlags applicationFlags(InstanceMode mode) {
   // Without a session bus GApplication goes on as a plain, non-unique program.
-  return mode == InstanceMode::unique ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE;
+  const GApplicationFlags unique =
+      mode == InstanceMode::unique ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE;
+  // `quor FILE` reaches the running program as "open".
+  return static_cast<GApplicationFlags>(unique | G_APPLICATION_HANDLES_OPEN);
 }
 
 bool presentOpenWindow(GtkApplication* app) {
