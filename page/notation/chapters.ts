@@ -38,16 +38,27 @@ function isChapter(chapter: number): boolean {
   return Number.isInteger(chapter) && chapter >= 0 && chapter < CHAPTER_COUNT;
 }
 
-/** What a pick in the chapter picker does: show the chapter, or first settle unsaved edits. */
-let chooseChapter: (chapter: number) => void = (chapter) => loadChapter(chapter);
+/**
+ * What a pick of a chapter does (in the picker, or among found lines): show the
+ * chapter, or first settle unsaved edits. Resolves whether the chapter is shown.
+ */
+let chooseChapter: (chapter: number) => Promise<boolean> = async (chapter) => {
+  loadChapter(chapter);
+  return true;
+};
 
-export function setChapterChooser(choose: (chapter: number) => void): void {
+export function setChapterChooser(choose: (chapter: number) => Promise<boolean>): void {
   chooseChapter = choose;
+}
+
+/** Shows `chapter` as the user's pick: unsaved edits are settled first, and may cancel it. */
+export function pickChapter(chapter: number): Promise<boolean> {
+  return chooseChapter(chapter);
 }
 
 /** Creates a hidden picker of all chapters and appends it to the body. */
 export function buildChapterPicker(): HTMLDivElement {
-  return createChapterPicker(ChapterTitles, (chapter) => chooseChapter(chapter));
+  return createChapterPicker(ChapterTitles, (chapter) => void chooseChapter(chapter));
 }
 
 /** Sets the title line for `chapter`, hides the picker and returns the chapter's lines. */

@@ -150,11 +150,11 @@ export class LinesDocument {
   }
 
   /** Shows an example chapter once unsaved edits are settled. */
-  async loadChapter(chapter: number): Promise<void> {
-    if (await this.mayReplace()) {
-      loadChapter(chapter);
-      this.syncWithShownLines();
-    }
+  async loadChapter(chapter: number): Promise<boolean> {
+    if (!(await this.mayReplace())) return false;
+    loadChapter(chapter);
+    this.syncWithShownLines();
+    return true;
   }
 }
 
@@ -170,7 +170,7 @@ export function createLinesDocument(): LinesDocument {
   for (const type of ['keyup', 'pointerup'] as const) {
     window.addEventListener(type, () => created.scheduleCheck(), true);
   }
-  setChapterChooser((chapter) => void created.loadChapter(chapter));
+  setChapterChooser((chapter) => created.loadChapter(chapter));
   return created;
 }
 

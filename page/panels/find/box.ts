@@ -7,7 +7,7 @@
 import { listen } from '../../bus';
 import { lineView } from '../../editor/line-view';
 import { highlightCurrentLineOnMouseover } from '../../editor/highlight-bar';
-import { loadChapter } from '../../notation/chapters';
+import { pickChapter } from '../../notation/chapters';
 import { elementLanguageIndex } from '../../notation/language';
 import { exposeForInspection } from '../../published-records';
 import { styledElement } from '../../styled-element';
@@ -205,7 +205,7 @@ export class FindBox {
     row.addEventListener('click', () => {
       this.Current = position;
       this.paintCurrent();
-      this.choose(position);
+      void this.choose(position);
     });
     return row;
   }
@@ -238,7 +238,7 @@ export class FindBox {
         if (shown > 0) {
           if (this.Current < 0) this.Current = 0;
           this.paintCurrent();
-          this.choose(this.Current);
+          void this.choose(this.Current);
         }
         break;
       case 'Escape':
@@ -249,7 +249,7 @@ export class FindBox {
   }
 
   /** Shows result `position`: its chapter (or the file) loads and its line becomes current, in view. */
-  choose(position: number): void {
+  async choose(position: number): Promise<void> {
     const entry = this.Results[position];
     if (!entry) return;
     const { chapter, line } = entry.found;
@@ -259,8 +259,8 @@ export class FindBox {
       const show = openedFileShower();
       if (show) show();
       else lineView().loadLines(file.lines);
-    } else {
-      loadChapter(chapter);
+    } else if (!(await pickChapter(chapter))) {
+      return; // the user kept the lines shown, with their unsaved edits
     }
     const view = lineView();
     const index = line - 1;

@@ -2,6 +2,7 @@
 // when there is one. Each index is built the first time a search needs it, not
 // at start; the file's index again whenever another file is handed over.
 import { ChapterLines } from '../../notation/corpus/lines';
+import { openedLinesFile, type OpenedLinesFile } from '../../notation/opened-file';
 import { ChapterTitles } from '../../notation/corpus/titles';
 import { buildFindIndex, findIndexedLines, findInIndex, type FindIndex, type FoundLine, type IndexedLine } from './search-index';
 import { titleText } from './markup';
@@ -58,8 +59,24 @@ export function setSearchableFile(next: SearchableFile | null, show?: () => void
   fileIndex = null;
 }
 
+/** The lines file last seen shown in the line view; the file searched follows it. */
+let followedFile: OpenedLinesFile | null = null;
+
+/**
+ * Searches the lines file the line view shows, as it was opened or last saved. It is
+ * shown already when one of its results is chosen, so choosing one only moves to
+ * its line (reloading it would drop the edits made since).
+ */
+function followOpenedFile(): void {
+  const shown = openedLinesFile();
+  if (shown === followedFile) return;
+  followedFile = shown;
+  setSearchableFile(shown && { title: shown.Title, lines: shown.Lines }, () => {});
+}
+
 /** The opened file, if any. */
 export function searchableFile(): SearchableFile | null {
+  followOpenedFile();
   return openedFile;
 }
 
@@ -81,6 +98,7 @@ export function chapterTitleText(chapter: number): string {
 
 /** Every line that matches `query`: the opened file's first, then the chapters' in order. */
 export function searchDocuments(query: string): FoundEntry[] {
+  followOpenedFile();
   const entries: FoundEntry[] = [];
   for (const index of [file(), corpus()]) {
     if (index) for (const { found, line } of findIndexedLines(index, query)) entries.push({ found, index, line });
@@ -90,6 +108,7 @@ export function searchDocuments(query: string): FoundEntry[] {
 
 /** Every line that matches `query`, as [{ chapter, line, kind }] (chapter null: the opened file). */
 export function findLines(query: string): FoundLine[] {
+  followOpenedFile();
   const text = typeof query === 'string' ? query : String(query);
   const found: FoundLine[] = [];
   for (const index of [file(), corpus()]) if (index) found.push(...findInIndex(index, text));
