@@ -19,6 +19,7 @@ import { createCursorState, cursorState } from './editor/cursor-state';
 import { focusLineStart, moveCaret } from './editor/caret';
 import { listenBindCursor, listenSegmentMouseup } from './editor/bind-cursor';
 import { listenRefreshLinesOnMI } from './editor/refresh-lines';
+import { lineHistory } from './editor/line-history';
 import { appendSideRules, createUVArea, listenUVArea } from './panels/uv-area';
 import { clockBadge, createClockBadge } from './panels/clock';
 import { createLocaleTables, localeTables } from './panels/locale-tables';
@@ -109,6 +110,7 @@ exposeForInspection('QuorettePanel', quorettePanel);
 exposeForInspection('ClockBadge', clockBadge);
 exposeForInspection('PaletteSet', paletteSet);
 exposeForInspection('WordClassMenu', wordClassMenu);
+exposeForInspection('EditHistory', lineHistory);
 
 // 25. Announce the initial theme; every MI listener answers.
 startSystem();
