@@ -48,6 +48,8 @@ export const ACTIONS = [
   { kind: 'keys', weight: 22 },
   { kind: 'tap', weight: 5 },
   { kind: 'hold', weight: 4 },
+  { kind: 'undo', weight: 4 },
+  { kind: 'redo', weight: 2 },
   { kind: 'wheel', weight: 6 },
   { kind: 'click', group: 'element', weight: 12 },
   { kind: 'click', group: 'seed', weight: 3 },
@@ -98,6 +100,12 @@ export function drawAction(rng) {
       const keys = Array.from({ length: 1 + rng.int(3) }, () => rng.pick(pool));
       return { kind: 'hold', key, keys, pause: rng.pick([30, 120, 400]) };
     }
+    case 'undo':
+      // Control+Z, once or a few times in one hold
+      return { kind: 'undo', times: 1 + rng.int(3) };
+    case 'redo':
+      // Control+Y or Control+Shift+Z
+      return { kind: 'redo', times: 1 + rng.int(2), shifted: rng.chance(0.5) };
     case 'wheel':
       return { kind: 'wheel', notches: rng.pick([-3, -2, -1, 1, 1, 2, 3]), at: [rng.next(), rng.next()] };
     case 'click':
@@ -123,6 +131,10 @@ export function describeAction(action) {
       return `hold ${action.key} over ${action.keys.map(keyName).join(' ')} (${action.pause} ms)`;
     case 'wheel':
       return `wheel ${action.notches}`;
+    case 'undo':
+      return `undo x${action.times}`;
+    case 'redo':
+      return `redo x${action.times} (${action.shifted ? 'Control+Shift+Z' : 'Control+Y'})`;
     case 'sticky':
       return `sticky note${action.opened ? ' (opened)' : ''}: ${action.keys.map(keyName).join(' ')}`;
     default:
