@@ -277,6 +277,42 @@ describe('undo and redo', () => {
   });
 });
 
+/** Selects letters of a text in a literal, chosen by `a`, `b`, `c` in [0, 1), and picks colour `d` from the palette. */
+function wrapSomewhere(a, b, c, d) {
+  const texts = [...document.querySelectorAll('#BASE l-t')].flatMap((literal) => {
+    const walker = document.createTreeWalker(literal, NodeFilter.SHOW_TEXT);
+    const found = [];
+    for (let t = walker.nextNode(); t; t = walker.nextNode()) if (t.length > 1) found.push(t);
+    return found;
+  });
+  if (texts.length === 0) return;
+  const text = texts[Math.floor(a * texts.length)];
+  const from = Math.floor(b * (text.length - 1));
+  const to = from + 1 + Math.floor(c * (text.length - from - 1));
+  const range = document.createRange();
+  range.setStart(text, from);
+  range.setEnd(text, to);
+  getSelection().removeAllRanges();
+  getSelection().addRange(range);
+  window.dispatchEvent(new MouseEvent('mouseup'));
+  const colours = ['f00', 'f70', '0f0', '07f'];
+  document.getElementById(colours[Math.floor(d * colours.length)]).dispatchEvent(new MouseEvent('click'));
+}
+
+/**
+ * The middle of a notation element with text in the rows the run uses, chosen by
+ * `a` in [0, 1). Not a text literal: the pointer over one colours it, a change
+ * of the markup that is no change to undo.
+ */
+function somewhereToClick(a) {
+  const elements = [...document.querySelectorAll('#BASE e-n, #BASE c-e, #BASE l-p, #BASE k-t')].filter((e) => {
+    const row = Number(e.closest('div[id^="T"]').id.slice(1));
+    return row >= 4 && e.getBoundingClientRect().width > 4;
+  });
+  const box = elements[Math.floor(a * elements.length)].getBoundingClientRect();
+  return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+}
+
 /** mulberry32: a seeded generator, so that a failing run can be replayed. */
 function generator(seed) {
   let state = seed >>> 0;
@@ -316,6 +352,11 @@ describe('undo and redo on a random run', () => {
       ['move', () => app.keys(pick([LEFT, RIGHT, LEFT, RIGHT, UP, DOWN])), 3],
       ['paint and word move', () => app.chord([CONTROL], pick([LEFT, RIGHT])), 1],
       ['pause', () => app.keyActions([{ type: 'pause', duration: 1100 }]), 1],
+      ['palette pick', () => app.eval(wrapSomewhere, next(), next(), next(), next()), 1],
+      ['click', async () => {
+        const point = await app.eval(somewhereToClick, next());
+        await app.clickPoint(point.x, point.y);
+      }, 1],
       ['undo', () => app.chord([CONTROL], 'z'), 4],
       ['redo', () => (next() < 0.5 ? app.chord([CONTROL], 'y') : app.chord([CONTROL, SHIFT], 'z')), 3],
     ];
