@@ -83,6 +83,21 @@ function quietenKeywordTail(cell: HTMLElement): void {
   }
 }
 
+/** The colours a text literal takes while the pointer is over it, and once it has left. */
+const LITERAL_HOVER_COLOUR = 'rgb(255, 255, 255)';
+const LITERAL_REST_COLOUR = '#ccc';
+
+/**
+ * A text literal colours itself while the pointer is over it: that colour is the
+ * pointer's, not the line's, so a literal set back white with no pointer over it
+ * takes the colour it takes when the pointer leaves.
+ */
+function settleLiteralHover(cell: HTMLElement): void {
+  for (const literal of cell.querySelectorAll<HTMLElement>('l-t')) {
+    if (literal.style.color === LITERAL_HOVER_COLOUR && !literal.matches(':hover')) literal.style.color = LITERAL_REST_COLOUR;
+  }
+}
+
 function restoreSelection(cell: HTMLElement, anchor: LinePosition, focus: LinePosition): void {
   const start = boundaryAt(cell, anchor);
   const end = JSON.stringify(anchor) === JSON.stringify(focus) ? start : boundaryAt(cell, focus);
@@ -117,6 +132,7 @@ function restoreLine(index: number, markup: string, language: number, caret: Car
     cell.innerHTML = cell.innerHTML;
   }
   quietenKeywordTail(cell);
+  settleLiteralHover(cell);
   // Markup keeps the seed of an empty line but not its click.
   const seed = cell.querySelector(':scope > div');
   if (seed) seed.replaceWith(lineView().createSeedElement(index));

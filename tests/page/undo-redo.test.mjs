@@ -23,6 +23,7 @@ const LINES = [
   /* 8 */ '<x-></x-><t-><c-e>planets</c-e></t->&#8203;<t-><k-u v=e L=1></k-u></t->&#8203;<t-><l-p>round</l-p></t->',
   /* 9 */ '<x-></x->',
   /* 10 */ '<x-></x-><t-><e-n>last</e-n></t->',
+  /* 11 */ '<x-></x-><t- b=FB><e-n>ab</e-n><e-n>c</e-n></t->&#8203;<t-><k-u v=e L=1></k-u></t->',
 ];
 
 function prepare(lines) {
@@ -305,7 +306,7 @@ function wrapSomewhere(a, b, c, d) {
  * of the markup that is no change to undo.
  */
 function somewhereToClick(a) {
-  const elements = [...document.querySelectorAll('#BASE e-n, #BASE c-e, #BASE l-p, #BASE k-t')].filter((e) => {
+  const elements = [...document.querySelectorAll('#BASE e-n, #BASE c-e, #BASE l-p, #BASE k-t, #BASE k-u, #BASE k-i')].filter((e) => {
     const row = Number(e.closest('div[id^="T"]').id.slice(1));
     return row >= 4 && e.getBoundingClientRect().width > 4;
   });
@@ -334,14 +335,16 @@ describe('undo and redo on a random run', () => {
     await app?.close();
   });
 
-  it('returns the lines step by step to markups they showed, and redo replays them', async () => {
+  it('returns the lines step by step to markups they showed, and redo replays them', async (t) => {
     const seed = Number(process.env.QUOR_UNDO_SEED ?? Math.floor(Math.random() * 2 ** 31));
     const actions = Number(process.env.QUOR_UNDO_ACTIONS ?? 70);
     const next = generator(seed);
     const pick = (list) => list[Math.floor(next() * list.length)];
     await app.reload();
     await app.eval(prepare, LINES);
-    const p = await app.eval(caretPoint, '#T5 e-n', 3);
+    // Keywords draw themselves from their tables: characters typed into one are
+    // what only the markup as shown keeps.
+    const p = await app.eval(caretPoint, pick(['#T5 e-n', '#T8 k-u', '#T11 e-n', '#T7 k-i']), 1);
     await app.clickPoint(p.x, p.y);
 
     const EDITS = [
@@ -366,8 +369,21 @@ describe('undo and redo on a random run', () => {
       for (const edit of EDITS) if ((r -= edit[2]) < 0) return edit;
       return EDITS[0];
     };
-    const snapshot = async () => (await app.eval(shown)).lines;
+    // The pointer over a text literal colours it (white, then grey once it leaves):
+    // that is the pointer's doing, no change to undo, so it is left out.
+    const snapshot = () =>
+      app.eval(() =>
+        window.quorPage.LineView.Line.map((row) =>
+          row.TextDIV.innerHTML.replace(/(<l-t\b[^>]*style="[^"]*?) ?color: rgb\((?:255, 255, 255|204, 204, 204)\);/g, '$1'),
+        ),
+      );
     const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+    /** The lines that differ, shown and expected. */
+    const differences = (shownLines, expectedLines) =>
+      shownLines
+        .map((markup, row) => (markup === expectedLines[row] ? '' : `row ${row}\n  shown    ${markup}\n  expected ${expectedLines[row]}`))
+        .filter(Boolean)
+        .join('\n');
 
     // The states an undo may go back to, oldest first (the last is what shows), each
     // marked when it came from a character typed right after another that changed
@@ -397,22 +413,26 @@ describe('undo and redo on a random run', () => {
         if (top === 0) {
           if (!same(now, past[0].lines)) fail('undo with nothing to undo changed the lines');
         } else if (j < Math.max(earliest, 0)) {
-          fail(`undo did not go back one step:\n${JSON.stringify(now)}`);
+          fail(`undo did not go back one step:\n${differences(now, past[top - 1].lines)}\nundone from:\n${differences(past[top].lines, past[top - 1].lines)}`);
         } else {
           future.push(past.splice(j + 1));
         }
       } else if (name === 'redo') {
         const entry = future.pop();
         const expected = entry ? entry[entry.length - 1].lines : past[top].lines;
-        if (!same(now, expected)) fail(`redo did not replay the step undone:\n${JSON.stringify(now)}`);
+        if (!same(now, expected)) fail(`redo did not replay the step undone:\n${differences(now, expected)}`);
         if (entry) past.push(...entry);
       } else if (!same(now, past[top].lines)) {
         past.push({ lines: now, joins: typing && lastChangedByTyping });
         future.length = 0;
         changedByTyping = typing;
       }
-      lastChangedByTyping = changedByTyping;
+      // Keys that changed nothing and moved nothing (a Delete at a text's end) leave a typing step open.
+      const keepsTypingOpen = !changedByTyping && ['type', 'type a space', 'delete', 'backspace'].includes(name) && same(now, past[past.length - 1].lines);
+      if (!keepsTypingOpen) lastChangedByTyping = changedByTyping;
     }
+    const count = (name) => done.filter((d) => d === name).length;
+    t.diagnostic(`seed ${seed}: ${actions} actions, ${count('undo')} undos, ${count('redo')} redos, ${past.length + future.flat().length - 1} changes held`);
     // Everything can be undone back to the start, and redone to the end.
     if (past.length > 1) future.push(past.splice(1));
     const steps = future.reduce((sum, entry) => sum + entry.length, 0);
@@ -420,13 +440,15 @@ describe('undo and redo on a random run', () => {
       await app.keyActions([{ type: 'pause', duration: 200 }]);
       await app.chord([CONTROL], 'z');
     }
-    if (!same(await snapshot(), past[0].lines)) fail('undoing everything did not give back the first lines');
+    const first = await snapshot();
+    if (!same(first, past[0].lines)) fail(`undoing everything did not give back the first lines:\n${differences(first, past[0].lines)}`);
     for (let k = 0; k < steps + 1; k += 1) {
       await app.keyActions([{ type: 'pause', duration: 200 }]);
       await app.chord([CONTROL], 'y');
     }
     const last = future.length ? future[0][future[0].length - 1].lines : past[0].lines;
-    if (!same(await snapshot(), last)) fail('redoing everything did not give back the last lines');
+    const final = await snapshot();
+    if (!same(final, last)) fail(`redoing everything did not give back the last lines:\n${differences(final, last)}`);
     const errors = await app.eval(() => window.__errors);
     if (errors.length) fail(`page errors: ${errors.join('; ')}`);
   });
