@@ -336,8 +336,8 @@ describe('undo and redo on a random run', () => {
   });
 
   it('returns the lines step by step to markups they showed, and redo replays them', async (t) => {
-    const seed = Number(process.env.QUOR_UNDO_SEED ?? Math.floor(Math.random() * 2 ** 31));
-    const actions = Number(process.env.QUOR_UNDO_ACTIONS ?? 70);
+    const seed = process.env.QUOR_UNDO_SEED ? Number(process.env.QUOR_UNDO_SEED) : Math.floor(Math.random() * 2 ** 31);
+    const actions = Number(process.env.QUOR_UNDO_ACTIONS || 70);
     const next = generator(seed);
     const pick = (list) => list[Math.floor(next() * list.length)];
     await app.reload();
