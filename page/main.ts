@@ -22,6 +22,7 @@ import { createCursorState, cursorState } from './editor/cursor-state';
 import { focusLineStart, moveCaret } from './editor/caret';
 import { listenBindCursor, listenSegmentMouseup } from './editor/bind-cursor';
 import { listenRefreshLinesOnMI } from './editor/refresh-lines';
+import { lineHistory } from './editor/line-history';
 import { appendSideRules, createUVArea, listenUVArea } from './panels/uv-area';
 import { clockBadge, createClockBadge } from './panels/clock';
 import { createLocaleTables, localeTables } from './panels/locale-tables';
@@ -144,6 +145,7 @@ exposeForInspection('receiveLinesFile', () => async (text: string, name: string)
   ioMenu().showMessage(message);
   return message;
 });
+exposeForInspection('EditHistory', lineHistory);
 
 // 25. Announce the initial theme; every MI listener answers.
 startSystem();

@@ -4,6 +4,7 @@ import { listen, raise, type QuoretteDetail } from '../bus';
 import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
 import { ancestorByTag, captureCaretOffset, lastRange } from './caret';
 import { cursorState } from './cursor-state';
+import { noteCaretPlacedByPointer } from './line-history';
 import { lineView } from './line-view';
 import { operationState } from './operation-state';
 import { paletteSet } from './palettes';
@@ -46,6 +47,7 @@ export function bindCursorOnQuorette(detail: QuoretteDetail): void {
   cursor.CaretOffset = captureCaretOffset(cell);
 
   if (detail.Operator === 'click' || detail.Operator === 'LTmouseup') {
+    noteCaretPlacedByPointer();
     const segment = focusedSegment();
     if (segment) {
       const operation = operationState();

@@ -9,11 +9,14 @@ import { changeMasterFontSize } from '../master-font-size';
 import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
 import { captureCaretOffset, measureCaretOffset, moveCaret, placeCaret } from './caret';
 import { cursorState } from './cursor-state';
+import type { ChangeKind } from './edit-history';
 import { applyKeyboard, applyWheel } from './key-to-operation';
+import { noteOperation } from './line-history';
 import { escapeMarkupText, placeKeywordTail, removeKeywordTail, textAfterKeywordTail } from './line-markup';
 import { lineView } from './line-view';
 import { NO_OPERATOR, operationState, type OperationStateRecord } from './operation-state';
 import { pageDownTop, pageUpTop, wheelScrollTop } from './scroll-steps';
+import { performHistoryCommand, recordEdit } from './undo-redo';
 import { walkWordLeft, walkWordRight } from './word-walk';
 
 /** The colour of the current element while Control is held after a tap. */
@@ -284,9 +287,16 @@ function perform(operation: OperationStateRecord): Outcome {
   return 'refresh';
 }
 
-/** The STIX listener: performs the pending operation, then the monitor shows the new state. */
-export function dispatchOperation(): void {
-  const operation = operationState();
+/** What the pending operation may change in the current line, for the undo history; null: nothing. */
+function changeKindOf(operation: OperationStateRecord): ChangeKind | null {
+  if (operation.Operand === 'word' && currentElement()) return 'paint';
+  if (operation.OperatorCategory === '') return null;
+  if (operation.Operation === 'symbolentry') return 'typing';
+  if (operation.Operation === 'charbackdeleting' || operation.Operation === 'chardeleting') return 'deletion';
+  return null;
+}
+
+function performPending(operation: OperationStateRecord): void {
   const element = currentElement();
   if (operation.Operand === 'word' && element) setColour(element, WORD_MODE_COLOUR);
   if (operation.OperatorCategory === '') {
@@ -296,10 +306,21 @@ export function dispatchOperation(): void {
   if (perform(operation) === 'refresh') refreshSTIX();
 }
 
-/** The KEYBOARD listener. */
+/** The STIX listener: performs the pending operation, then the monitor shows the new state. */
+export function dispatchOperation(): void {
+  const operation = operationState();
+  noteOperation(operation.Operation);
+  const kind = changeKindOf(operation);
+  if (kind === null) performPending(operation);
+  // Control's own press paints too: that paint waits to see whether an undo or redo follows.
+  else recordEdit(cursorState().LineNo, kind, () => performPending(operation), operation.Operation === 'operanding');
+}
+
+/** The KEYBOARD listener. Undo and redo are done at once: their Control paints nothing. */
 export function mapKeyboardToOperation(detail: KeyboardDetail): void {
   applyKeyboard(operationState(), detail);
-  raise('STIX', { Dummy: '' });
+  if (detail.Category === 'history') performHistoryCommand(detail.Value === 'redo' ? 'redo' : 'undo');
+  else raise('STIX', { Dummy: '' });
 }
 
 /** The WE listener. */

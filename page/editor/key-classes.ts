@@ -1,7 +1,7 @@
 // The classes of a key press, tried in order: physical codes first, so a letter
 // is "alphabetic" whatever the layout makes of it, then key names.
 
-export type KeyCategory = 'symbol' | 'navigator' | 'terminator' | 'modifier' | '';
+export type KeyCategory = 'symbol' | 'navigator' | 'terminator' | 'modifier' | 'history' | '';
 
 /** The subcategory a rule gives; "modifier" takes the modifier's own letter instead. */
 export type RuleSubcategory = 'space' | 'alphabetic' | 'numeric' | 'special' | '';
@@ -47,3 +47,13 @@ export const ReleasedModifiers: readonly string[] = ['Shift', 'Control', 'Alt', 
 
 /** The key the page leaves to the browser: it reloads the page. */
 export const ReloadKey = 'F5';
+
+/**
+ * The history commands: Control with Z undoes, Control with Shift and Z or
+ * with Y redoes. Other modifiers held with them (Alt, Meta) make no command.
+ */
+export const HistoryKeys: readonly { readonly letter: string; readonly shift: boolean; readonly command: 'undo' | 'redo' }[] = [
+  { letter: 'z', shift: false, command: 'undo' },
+  { letter: 'z', shift: true, command: 'redo' },
+  { letter: 'y', shift: false, command: 'redo' },
+];

@@ -1,7 +1,7 @@
 // Classifying a key press into Category, Subcategory and Value, from the key
 // record alone (no DOM, no state): the first rule of KeyRules that matches.
 import type { KeyboardDetail } from '../bus';
-import { KeyRules, ModifierLetters, type KeyTest } from './key-classes';
+import { HistoryKeys, KeyRules, ModifierLetters, type KeyTest } from './key-classes';
 
 /** The parts of a key event the classification reads. */
 export interface KeyRecord {
@@ -11,6 +11,9 @@ export interface KeyRecord {
   readonly shiftKey: boolean;
   /** The legacy key code, read only when there is no physical code. */
   readonly keyCode?: number;
+  readonly ctrlKey?: boolean;
+  readonly altKey?: boolean;
+  readonly metaKey?: boolean;
 }
 
 const KEY_CODE_SPACE = 32;
@@ -55,4 +58,22 @@ export function classifyKey(record: KeyRecord): KeyboardDetail {
     Subcategory: subcategory,
     Value: rule.lowerCaseValue ? record.key.toLowerCase() : record.key,
   };
+}
+
+/**
+ * The letter a shortcut names: the key's own letter where the layout gives a
+ * Latin one (so Control+Z is the key marked Z on any Latin layout), else the
+ * letter of the key's position.
+ */
+function shortcutLetter(record: KeyRecord): string {
+  if (/^[a-zA-Z]$/.test(record.key)) return record.key.toLowerCase();
+  const code = physicalCode(record);
+  return code.startsWith('Key') ? code.slice(3).toLowerCase() : '';
+}
+
+/** The history command a key press makes (Control+Z, Control+Shift+Z, Control+Y), or null. */
+export function historyCommand(record: KeyRecord): 'undo' | 'redo' | null {
+  if (!record.ctrlKey || record.altKey || record.metaKey) return null;
+  const letter = shortcutLetter(record);
+  return HistoryKeys.find((k) => k.letter === letter && k.shift === record.shiftKey)?.command ?? null;
 }

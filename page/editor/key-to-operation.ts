@@ -65,6 +65,15 @@ function applyNavigator(state: OperationStateRecord, detail: KeyboardDetail): vo
   state.OperatorCategory = 'physical';
 }
 
+/**
+ * An undo or redo: performed at once, never left pending for an unknown key to
+ * repeat, so it names the operation without a category.
+ */
+function applyHistory(state: OperationStateRecord, detail: KeyboardDetail): void {
+  state.Operation = detail.Value;
+  state.OperatorCategory = '';
+}
+
 /** Sets the pending operation for a classified key; an unknown key changes nothing. */
 export function applyKeyboard(state: OperationStateRecord, detail: KeyboardDetail): void {
   switch (detail.Category) {
@@ -79,6 +88,9 @@ export function applyKeyboard(state: OperationStateRecord, detail: KeyboardDetai
       break;
     case 'navigator':
       applyNavigator(state, detail);
+      break;
+    case 'history':
+      applyHistory(state, detail);
       break;
   }
 }

@@ -7,7 +7,7 @@
 // theirs, wherever it happens.
 import { raise } from '../bus';
 import { ModifierLetters, ReleasedModifiers, ReloadKey } from './key-classes';
-import { classifyKey } from './key-classification';
+import { classifyKey, historyCommand } from './key-classification';
 import { detectTap, newModifierTapState, releaseTap, reportsRelease, type ModifierTapState } from './modifier-tap';
 import { wheelNotchDelta } from './wheel-notch';
 
@@ -38,6 +38,11 @@ function typedIntoWritingArea(event: KeyboardEvent): boolean {
 export function classifyKeyDown(event: KeyboardEvent): void {
   if (event.key === ReloadKey || typedIntoWritingArea(event)) return;
   event.preventDefault();
+  const command = historyCommand(event);
+  if (command) {
+    raise('KEYBOARD', { Category: 'history', Subcategory: '', Value: command });
+    return;
+  }
   const detail = classifyKey(event);
   if (detail.Category === 'modifier') {
     modifierTapState().DownCount += 1;

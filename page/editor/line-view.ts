@@ -5,6 +5,7 @@ import { globalSettings } from '../settings';
 import { styledElement as styled } from '../styled-element';
 import { cursorState } from './cursor-state';
 import { raiseWheelEvent } from './keyboard-classifier';
+import { noteCaretPlacedByPointer, startNewLineHistory } from './line-history';
 import { LineRow, SHORT_LINE_HEIGHT } from './line-row';
 import { operationState } from './operation-state';
 
@@ -107,6 +108,8 @@ export class LineView {
       root.setProperty(`--dn${suffix}`, `var(${mode}${suffix})`);
     }
 
+    // The history belongs to the lines shown.
+    startNewLineHistory();
     const cursor = cursorState();
     if (cursor.nthLine > 0) {
       cursor.nthLine = 0;
@@ -156,6 +159,7 @@ export class LineView {
 
   /** A seed's click: line `index` becomes current, with the caret at its start. */
   addClicker(index: number): void {
+    noteCaretPlacedByPointer();
     const cursor = cursorState();
     cursor.LineNo = index;
     cursor.Element = null;

@@ -21,6 +21,7 @@ import {
   type TextItem,
 } from './palette-items';
 import { wrapSelection } from './selection-wrap';
+import { lineIndexOf, recordEdit } from './undo-redo';
 
 const SVG_NS = 'http://www.w3.org/2000/svg';
 /** The palettes open this far below the top of the hovered line, in em. */
@@ -224,7 +225,11 @@ export function paletteSet(): PaletteSet {
   return palettes;
 }
 
-/** The AUX listener. */
+/** The AUX listener: a wrap is a change to undo, of the line that holds the recorded selection. */
 export function listenWrapSelection(): void {
-  listen('AUX', wrapSelection);
+  listen('AUX', (detail) => {
+    const record = cursorState().Selection;
+    const line = record?.EndElement.isConnected ? lineIndexOf(record.EndElement) : null;
+    recordEdit(line, 'wrap', () => wrapSelection(detail));
+  });
 }

@@ -9,9 +9,28 @@
 import { raise } from '../bus';
 import { notationConstants } from './constants';
 
+/** True while drawn markup is set back in place: elements neither style their kind nor draw. */
+let settingDrawnMarkup = false;
+
+/**
+ * Sets markup serialized from drawn elements (a line as it was shown) into
+ * `target` exactly as it reads: the elements are created, so their events
+ * work, but they neither style their kind nor draw themselves again, which
+ * would redraw keywords from the tables over what the line showed.
+ */
+export function setDrawnMarkup(target: Element, markup: string): void {
+  settingDrawnMarkup = true;
+  try {
+    target.innerHTML = markup;
+  } finally {
+    settingDrawnMarkup = false;
+  }
+}
+
 /** Kinds without styling or events (t-, x-, s-, ss-, k-): only their attach rules. */
 export abstract class PlainElement extends HTMLElement {
   connectedCallback(): void {
+    if (settingDrawnMarkup) return;
     this.attach();
   }
 
@@ -27,11 +46,13 @@ export abstract class NotationElement extends HTMLElement {
     this.addEventListener('click', () => {
       if (!this.#presentationOnly) raise('QUORETTE', { Element: this, Operator: 'click' });
     });
-    if (this.parentNode !== null || this.hasAttributes()) this.#styleKindOnce();
+    // Drawn markup already holds the kind's styling.
+    if (settingDrawnMarkup) this.#kindStyled = true;
+    else if (this.parentNode !== null || this.hasAttributes()) this.#styleKindOnce();
   }
 
   connectedCallback(): void {
-    if (this.#presentationOnly) return;
+    if (this.#presentationOnly || settingDrawnMarkup) return;
     this.#styleKindOnce();
     this.attach();
   }

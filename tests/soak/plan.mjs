@@ -51,6 +51,8 @@ export const ACTIONS = [
   { kind: 'keys', weight: 22 },
   { kind: 'tap', weight: 5 },
   { kind: 'hold', weight: 4 },
+  { kind: 'undo', weight: 4 },
+  { kind: 'redo', weight: 2 },
   { kind: 'wheel', weight: 6 },
   // one wheel event that carries several notches (in the program a burst of real notches, see app.wheel)
   { kind: 'wheel-together', weight: 3 },
@@ -110,6 +112,12 @@ export function drawAction(rng) {
       const keys = Array.from({ length: 1 + rng.int(3) }, () => rng.pick(pool));
       return { kind: 'hold', key, keys, pause: rng.pick([30, 120, 400]) };
     }
+    case 'undo':
+      // Control+Z, once or a few times in one hold
+      return { kind: 'undo', times: 1 + rng.int(3) };
+    case 'redo':
+      // Control+Y or Control+Shift+Z
+      return { kind: 'redo', times: 1 + rng.int(2), shifted: rng.chance(0.5) };
     case 'wheel':
       return { kind: 'wheel', notches: rng.pick([-3, -2, -1, 1, 1, 2, 3]), at: [rng.next(), rng.next()] };
     case 'wheel-together':
@@ -160,6 +168,10 @@ export function describeAction(action) {
       return `wheel ${action.notches}${action.together ? ' at once' : ''}`;
     case 'release-in-area':
       return `${action.key} pressed in the lines${action.target ? ' on ' + action.target : ''}, released in the ${action.area}${action.opened ? ' (opened)' : ''}`;
+    case 'undo':
+      return `undo x${action.times}`;
+    case 'redo':
+      return `redo x${action.times} (${action.shifted ? 'Control+Shift+Z' : 'Control+Y'})`;
     case 'sticky':
       return `sticky note${action.opened ? ' (opened)' : ''}: ${action.keys.map(keyName).join(' ')}`;
     case 'find':

@@ -220,6 +220,17 @@ async function perform(app, action) {
       ]);
       return null;
     }
+    case 'undo':
+    case 'redo': {
+      const held = action.kind === 'redo' && action.shifted ? [KEY.control, KEY.shift] : [KEY.control];
+      const letter = action.kind === 'undo' || action.shifted ? 'z' : 'y';
+      await app.keyActions([
+        ...held.map((value) => ({ type: 'keyDown', value })),
+        ...Array.from({ length: action.times }, () => [{ type: 'keyDown', value: letter }, { type: 'keyUp', value: letter }]).flat(),
+        ...held.reverse().map((value) => ({ type: 'keyUp', value })),
+      ]);
+      return null;
+    }
     case 'wheel': {
       // over the lines: right of the numbers, below the title line
       const [width, height] = await viewport();

@@ -1,7 +1,7 @@
 // The nine classification rules, physical codes first.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { classifyKey, physicalCode, type KeyRecord } from '../../page/editor/key-classification';
+import { classifyKey, historyCommand, physicalCode, type KeyRecord } from '../../page/editor/key-classification';
 
 const key = (k: string, code: string, shiftKey = false, keyCode?: number): KeyRecord => ({ key: k, code, shiftKey, keyCode });
 
@@ -57,4 +57,35 @@ describe('physicalCode', () => {
     assert.equal(physicalCode(key(',', '', false, 188)), '');
     assert.equal(physicalCode(key('x', '')), '');
   });
+});
+
+describe('historyCommand', () => {
+  const held = (k: string, code: string, mods: { shift?: boolean; ctrl?: boolean; alt?: boolean; meta?: boolean }): KeyRecord => ({
+    key: k,
+    code,
+    shiftKey: mods.shift ?? false,
+    ctrlKey: mods.ctrl ?? false,
+    altKey: mods.alt ?? false,
+    metaKey: mods.meta ?? false,
+  });
+  const cases: ReadonlyArray<[string, KeyRecord, 'undo' | 'redo' | null]> = [
+    ['Control+Z', held('z', 'KeyZ', { ctrl: true }), 'undo'],
+    ['Control+Shift+Z', held('Z', 'KeyZ', { ctrl: true, shift: true }), 'redo'],
+    ['Control+Y', held('y', 'KeyY', { ctrl: true }), 'redo'],
+    ['Control+Shift+Y: none', held('Y', 'KeyY', { ctrl: true, shift: true }), null],
+    ['Z alone: none', held('z', 'KeyZ', {}), null],
+    ['Shift+Z: none', held('Z', 'KeyZ', { shift: true }), null],
+    ['Control+Alt+Z: none', held('z', 'KeyZ', { ctrl: true, alt: true }), null],
+    ['Control+Meta+Z: none', held('z', 'KeyZ', { ctrl: true, meta: true }), null],
+    ['Control+A: none', held('a', 'KeyA', { ctrl: true }), null],
+    // A German layout: the key marked Z stands where US keyboards have Y.
+    ['Control+Z on a German layout', held('z', 'KeyY', { ctrl: true }), 'undo'],
+    ['Control+Y on a German layout', held('y', 'KeyZ', { ctrl: true }), 'redo'],
+    // A layout without Latin letters: the key's position names the letter.
+    ['Control+Z on a Russian layout', held('я', 'KeyZ', { ctrl: true }), 'undo'],
+    ['Control+Z without physical codes', { ...held('я', '', { ctrl: true }), keyCode: 90 }, 'undo'],
+  ];
+  for (const [name, record, command] of cases) {
+    it(name, () => assert.equal(historyCommand(record), command));
+  }
 });

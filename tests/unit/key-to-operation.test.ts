@@ -67,6 +67,9 @@ describe('applyKeyboard', () => {
     ['a Control triple tap', {}, k('modifier', 't', 'tF3'), { Operand: 'paragraph', Operation: 'operanding', Operator: '!!!none', OperatorCategory: '' }],
     ['a release', { Operand: 'word', CapsLock: 1 }, k('modifier', '', ''), { Operand: '', Operation: '', Operator: '!!!none', OperatorCategory: '' }],
     ['an Alt tap', { Operand: 'caps' }, k('modifier', '', 'F'), { Operand: '', Operation: '', Operator: '!!!none', OperatorCategory: '' }],
+    // Done at once: nothing is left pending for an unknown key to repeat.
+    ['an undo under Control', { ...TYPED_X, Operand: 'word' }, k('history', '', 'undo'), { Operation: 'undo', OperatorCategory: '' }],
+    ['a redo under Control', { ...TYPED_X, Operand: 'word' }, k('history', '', 'redo'), { Operation: 'redo', OperatorCategory: '' }],
   ];
   for (const [name, from, detail, changes] of cases) {
     it(name, () => assert.deepEqual(after(from, detail), { ...START, ...from, ...changes }));
