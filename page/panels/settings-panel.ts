@@ -23,6 +23,8 @@ import { keepSettings, type KeepingOutcome } from './settings-keeper';
 import type { Visibility } from './visibility';
 
 const SETTINGS_ITEM = '0';
+/** The bar's language item, which opens its language menu. */
+const LANGUAGE_ITEM = 9;
 const PANEL_STYLE =
   'position:absolute; z-index:47; visibility:hidden; top:6.4%; left:14%; width:26%; padding:0.6vw 1vw;' +
   ' text-align:left;';
@@ -39,6 +41,8 @@ const StatusLabel: Readonly<Record<KeepingOutcome, number>> = {
 };
 
 export class SettingsPanel {
+  /** Whether the panel shows; Escape and a click elsewhere close it, as a menu's. */
+  IsOpen = false;
   DIV: HTMLDivElement;
   /** The settings the user chose to keep; whether the shell kept them shows in Status. */
   Settings: KeptSettings;
@@ -112,6 +116,7 @@ export class SettingsPanel {
   }
 
   setVisibility(visibility: Visibility): void {
+    this.IsOpen = visibility === 'visible';
     this.DIV.style.visibility = visibility;
   }
 
@@ -199,8 +204,9 @@ function mark(choice: HTMLElement, chosen: boolean): void {
 let panel: SettingsPanel | undefined;
 
 /**
- * After the control bar: the panel, hidden; CONTROLBAR item 0 shows it, and it
- * relabels on every language change (listeners registered after all others).
+ * After the control bar: the panel, hidden; CONTROLBAR item 0 shows it, Escape or a
+ * click elsewhere hides it, and it relabels on every language change (listeners
+ * registered after all others).
  */
 export function createSettingsPanel(start: StartSettingsRecord): SettingsPanel {
   const created = new SettingsPanel(start);
@@ -209,6 +215,26 @@ export function createSettingsPanel(start: StartSettingsRecord): SettingsPanel {
   listen('CONTROLBAR', (detail) => {
     if (detail.Category === SETTINGS_ITEM) created.setVisibility('visible');
   });
+  window.addEventListener(
+    'keydown',
+    (event) => {
+      if (event.key === 'Escape' && created.IsOpen) created.setVisibility('hidden');
+    },
+    true,
+  );
+  window.addEventListener(
+    'pointerdown',
+    (event) => {
+      if (!created.IsOpen || !(event.target instanceof Node) || created.DIV.contains(event.target)) return;
+      // Its own item, and the bar's language menu, whose choice the panel's labels follow.
+      const bar = controlBar();
+      const items = document.querySelectorAll('#CONTROLBAR > .sCONTROLBARITEM');
+      const staysOpen = [items[Number(SETTINGS_ITEM)], items[LANGUAGE_ITEM], bar.LanguageMenu];
+      if (staysOpen.some((element) => element?.contains(event.target as Node))) return;
+      created.setVisibility('hidden');
+    },
+    true,
+  );
   listen('MI', (detail) => {
     if (detail.Category === 'LANGUAGEchanged!') created.relabel();
   });

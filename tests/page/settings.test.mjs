@@ -165,6 +165,17 @@ describe('settings panel, started with the defaults (kept nowhere)', () => {
     assert.equal((await app.eval(pageState)).visibility, 'hidden');
     assert.deepEqual(await errors(app), []);
   });
+
+  it('closes, as a menu does, on Escape and on a click elsewhere', async () => {
+    for (const close of [() => app.keys('\uE00C'), () => app.click('#CONTROLBAR > :nth-child(7)'), () => app.click('#BASE')]) {
+      await app.click(ITEM_0);
+      assert.equal((await app.eval(pageState)).visibility, 'visible');
+      await close();
+      assert.equal((await app.eval(pageState)).visibility, 'hidden', String(close));
+    }
+    await app.keys('\uE00C'); // the I/O menu the second case opened
+    assert.deepEqual(await errors(app), []);
+  });
 });
 
 /** A settings folder of the test's own, with `file` (text, or a folder by that name) in its quor folder. */
