@@ -1,11 +1,11 @@
 // The line view's answer to MI: the highlight bar follows the day/night mode, and
 // a language change redraws the keywords of the lines in place.
 import { listen, type MIDetail } from '../bus';
+import { redrawLineWords } from '../notation/language-redraw';
 import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
 import { cursorState } from './cursor-state';
 import { highlightCurrentLineOnMouseover } from './highlight-bar';
 import { lineView } from './line-view';
-import { redrawLineWords } from '../notation/language-redraw';
 
 export function refreshLinesOnMI(detail: MIDetail): void {
   const cursor = cursorState();
@@ -21,6 +21,8 @@ export function refreshLinesOnMI(detail: MIDetail): void {
       if (cell) redrawLineWords(cell);
     }
   }
+  // The new index alone redraws nothing: the panels follow the announcement after it, which redraws.
+  if (detail.Category === 'LANGUAGEchangedCUSTOMELEMENTS!') return;
   refreshSTIX();
   refreshQuorette(cursor.LineNo);
 }

@@ -128,6 +128,45 @@ describe('language change, redrawn in place', () => {
     for (const change of seen.mutated) assert.match(change, /^(childList|characterData) (k-o|k-f|k-a|k-q|k-u|k-g|k-n|p-|t-)$/);
   });
 
+  it('writes each changed text once, and nothing when the language is chosen again', async () => {
+    await app.reload();
+    await app.eval(installProbe);
+    const seen = await app.eval(() => {
+      const page = window.quorPage;
+      page.loadChapter(12);
+      const record = (language) => {
+        // Nodes made by the change (the markup panel's new words) are styled as they are made: only older ones count.
+        const existing = new Set(document.querySelectorAll('*'));
+        const records = [];
+        const observer = new MutationObserver((list) => records.push(...list));
+        observer.observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+        window.__choose(language);
+        records.push(...observer.takeRecords());
+        observer.disconnect();
+        const counts = new Map();
+        for (const r of records) {
+          const key = r.target;
+          if (key.nodeType === 1 && !existing.has(key)) continue;
+          counts.set(key, [...(counts.get(key) ?? []), `${r.type} ${r.attributeName ?? ''}`.trim()]);
+        }
+        const describe = (n) => (n.nodeType === 1 ? `${n.localName}${n.id ? '#' + n.id : ''}` : n.nodeName);
+        return {
+          total: records.length,
+          twice: [...counts].filter(([, kinds]) => new Set(kinds).size !== kinds.length).map(([n, kinds]) => `${describe(n)}: ${kinds}`),
+        };
+      };
+      const spanish = record(1);
+      const again = record(1);
+      const czech = record(5);
+      return { spanish, again, czech, errors: window.__errors };
+    });
+    assert.deepEqual(seen.errors, []);
+    assert.ok(seen.spanish.total > 0);
+    assert.deepEqual(seen.spanish.twice, [], 'no node is written twice by one language change');
+    assert.deepEqual(seen.czech.twice, []);
+    assert.equal(seen.again.total, 0, 'the same language again writes nothing');
+  });
+
   it('keeps text typed after a German tail after it, and the tail drawn once', async () => {
     await app.reload();
     await app.eval(installProbe);
