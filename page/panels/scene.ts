@@ -1,9 +1,10 @@
-// ScenePanel: an X3D scene in an elliptic window, drawn by the X3DOM runtime
-// that the document loads. Objects added to the scene stay until the page reloads.
+// ScenePanel: an X3D scene in an elliptic window, drawn by the X3DOM runtime,
+// loaded when the panel first shows. Objects added to the scene stay until the page reloads.
 import { exposeForInspection } from '../published-records';
 import { styledElement } from '../styled-element';
 import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from './object-description';
 import type { Visibility } from './visibility';
+import { loadSceneRuntime } from './scene-runtime-loader';
 import { mendLookAtRelease, type X3DOMRuntimeClasses } from './scene-runtime-mends';
 
 const X3D_NAMESPACE = 'http://www.web3d.org/specifications/x3d-namespace';
@@ -182,15 +183,20 @@ export class ScenePanel {
     if (visibility === 'visible') this.startRuntime();
   }
 
-  /** Hands the scene to the X3DOM runtime, once; without a runtime the scene stays empty. */
+  /**
+   * Loads the X3DOM runtime and hands it the scene, once; without a runtime the
+   * scene stays empty. The runtime draws from its next frames on.
+   */
   private startRuntime(): void {
     const x3d = this.#waitingForRuntime;
     if (!x3d) return;
     this.#waitingForRuntime = null;
-    delete x3d.hasRuntime;
-    const runtime = (window as { x3dom?: X3DOMRuntime }).x3dom;
-    mendLookAtRelease(runtime);
-    runtime?.reload?.();
+    void loadSceneRuntime().then(() => {
+      delete x3d.hasRuntime;
+      const runtime = (window as { x3dom?: X3DOMRuntime }).x3dom;
+      mendLookAtRelease(runtime);
+      runtime?.reload?.();
+    });
   }
 }
 

@@ -53,12 +53,14 @@ describe('the "run" demo', () => {
   it('once and twice: an alert each, the same six entries, three more objects each', async () => {
     const bodyBefore = await app.eval(() => document.body.children.length);
     // The runtime adds nodes of its own when it takes the scene over, at the panel's first show.
-    const sceneBefore = await app.eval(() => {
+    await app.eval(() => {
       const scene = window.quorPage.ScenePanel;
       scene.setVisibility('visible');
       scene.setVisibility('hidden');
-      return scene.Scene.children.length;
     });
+    // It loads then: its nodes are there once its canvas is.
+    await waitFor('the runtime’s canvas', () => app.eval(() => document.querySelectorAll('.x3dom-canvas').length), (n) => n > 0);
+    const sceneBefore = await app.eval(() => window.quorPage.ScenePanel.Scene.children.length);
     await app.eval(controlBar, '8');
     const objects = await waitFor('objects in the runtime', () => app.eval(sceneObjects), (o) => o.every((x) => x.inRuntime));
     assert.deepEqual(objects, [demoBox, darkRedSphere, magentaSphere]);
@@ -178,10 +180,14 @@ describe('the scene panel and the response line, directly', () => {
   before(() => app.reload());
 
   it('builds its X3D scene: camera, navigation, lights and the floor grid', async () => {
-    const tree = await app.eval(() => {
-      // The runtime takes the scene over when the panel first shows.
-      const before = document.querySelectorAll('.x3dom-canvas').length;
+    // The runtime loads and takes the scene over when the panel first shows.
+    const before = await app.eval(() => {
+      const canvases = document.querySelectorAll('.x3dom-canvas').length;
       window.quorPage.ScenePanel.setVisibility('visible');
+      return canvases;
+    });
+    await waitFor('the runtime’s canvas', () => app.eval(() => document.querySelectorAll('.x3dom-canvas').length), (n) => n > 0);
+    const tree = await app.eval((before) => {
       const read = (node) => [
         node.localName,
         Object.fromEntries([...node.attributes].map((a) => [a.name, a.value])),
@@ -199,7 +205,7 @@ describe('the scene panel and the response line, directly', () => {
         // what the page built; the runtime adds its own nodes after these
         scene: ['scene', {}, ...[...scene.children].slice(0, 5).map(read)],
       };
-    });
+    }, before);
     // The runtime reflects its fields' defaults as attributes: compare the ones the page writes.
     const written = (actual, expected) => [
       actual[0],
