@@ -102,7 +102,7 @@ async function memoryReading(app, processes, action) {
     action,
     process: pid === null ? null : processMemoryKiB(pid),
     heap: await app.eval(pageSide.heap),
-    nodes: (await app.eval(pageSide.nodeCounts)).rest,
+    nodes: await app.eval(pageSide.nodeCounts).then(({ rest, lines, objects, alertBoxes, assistant }) => ({ rest, lines, objects, alertBoxes, assistant })),
     engineCounts: counters ? { documents: counters.documents, nodes: counters.nodes, listeners: counters.jsEventListeners } : null,
   };
 }
@@ -126,6 +126,16 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     const processes = programProcesses();
     if (engine === 'webkit' && !processes.some((p) => p.name.includes('WebKitWebProcess'))) {
       throw new Error(`the program's processes were not found: ${JSON.stringify(processes)}`);
+    }
+    // The scene's runtime loads at the scene's first show, once: the start is read with it loaded and running,
+    // so that the run compares what the actions keep, not that one load.
+    await app.eval(() => {
+      window.quorPage.ScenePanel.setVisibility('visible');
+      window.quorPage.ScenePanel.setVisibility('hidden');
+    });
+    for (let waited = 0; !(await app.eval(() => document.querySelector('.x3dom-canvas') !== null)); waited += 100) {
+      if (waited > 60000) throw new Error('the scene runtime did not start');
+      await new Promise((r) => setTimeout(r, 100));
     }
     const start = {
       nodes: await app.eval(pageSide.nodeCounts),
