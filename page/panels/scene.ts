@@ -75,6 +75,8 @@ export class ScenePanel {
   Scene: Element;
   /** Until the panel is first shown, the runtime leaves the scene alone (no canvas, no WebGL context). */
   #waitingForRuntime: X3DElement | null = null;
+  /** The objects added, oldest first. */
+  readonly #objects: Element[] = [];
 
   constructor() {
     this.OuterDiv = styledElement(
@@ -154,7 +156,10 @@ export class ScenePanel {
     return scene;
   }
 
-  /** Adds one object: `geometry` names its X3D geometry node ("box", "sphere"), `description` is an ObjectSpec text. */
+  /**
+   * Adds one object: `geometry` names its X3D geometry node ("box", "sphere"),
+   * `description` is an ObjectSpec text. Beyond MAX_SCENE_OBJECTS the oldest goes.
+   */
   create3DObject(geometry: string, description: string): void {
     const given = parseObjectSpec(description);
     const values: ObjectSpec = { ...ObjectSpecDefaults, ...given };
@@ -173,9 +178,10 @@ export class ScenePanel {
         }),
       ),
     );
-    this.Scene.append(
-      x3dNode('transform', { translation: values.translation, scale: values.scale, rotation: values.rotation }, shape),
-    );
+    const object = x3dNode('transform', { translation: values.translation, scale: values.scale, rotation: values.rotation }, shape);
+    this.Scene.append(object);
+    this.#objects.push(object);
+    while (this.#objects.length > MAX_SCENE_OBJECTS) this.#objects.shift()?.remove();
   }
 
   setVisibility(visibility: Visibility): void {
@@ -199,6 +205,9 @@ export class ScenePanel {
     });
   }
 }
+
+/** How many objects the scene keeps (twenty runs of the demo); each costs the runtime its geometry and buffers. */
+export const MAX_SCENE_OBJECTS = 60;
 
 let panel: ScenePanel | undefined;
 

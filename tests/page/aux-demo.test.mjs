@@ -102,6 +102,34 @@ describe('the "run" demo', () => {
     assert.deepEqual(await app.eval(() => window.__errors), []);
   });
 
+  it('keeps the latest 10 alert boxes and the latest 60 scene objects', async () => {
+    await app.reload();
+    await app.eval(collectErrors);
+    const kept = await app.eval(() => {
+      const raise = () => document.dispatchEvent(new CustomEvent('CONTROLBAR', { detail: { Category: '8', Language: '' } }));
+      raise();
+      const first = document.querySelector('#ALERT');
+      for (let i = 0; i < 11; i++) raise();
+      const table = window.quorPage.CommandTable;
+      for (let i = 0; i < 61; i++) table.put('box', `translation:${i} 100 0`);
+      const marked = [...window.quorPage.ScenePanel.Scene.querySelectorAll('transform')]
+        .map((t) => t.getAttribute('translation'))
+        .filter((t) => / 100 0$/.test(t ?? ''));
+      return {
+        alerts: document.querySelectorAll('#ALERT').length,
+        firstGone: !first.isConnected,
+        objects: window.quorPage.ScenePanel.Scene.querySelectorAll('transform').length,
+        marked: [marked.length, marked[0], marked.at(-1)],
+        errors: window.__errors,
+      };
+    });
+    assert.deepEqual(kept.errors, []);
+    assert.equal(kept.alerts, 10);
+    assert.equal(kept.firstGone, true);
+    // The 36 objects of twelve runs went first; of the 61 added after them, the oldest.
+    assert.deepEqual(kept.marked, [60, '1 100 0', '60 100 0']);
+  });
+
   it('does nothing at all on a chapter without line index 5, or when that line has no x- element', async () => {
     const snapshot = () => ({
       children: document.body.children.length,
