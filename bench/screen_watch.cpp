@@ -64,12 +64,16 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view flag = argv[i];
     const std::string value = argv[i + 1];
-    if (flag == "--colours") goal.colours = std::stoul(value);
-    else if (flag == "--colour") goal.colour = std::stol(value, nullptr, 16);
-    else if (flag == "--timeout") timeoutMs = std::stod(value) * 1000;
+    if (flag == "--colours")
+      goal.colours = std::stoul(value);
+    else if (flag == "--colour")
+      goal.colour = std::stol(value, nullptr, 16);
+    else if (flag == "--timeout")
+      timeoutMs = std::stod(value) * 1000;
   }
   if (goal.colours == 0 && goal.colour < 0) {
-    std::fputs("usage: quor-screen-watch --colours N | --colour RRGGBB [--timeout SECONDS]\n", stderr);
+    std::fputs("usage: quor-screen-watch --colours N | --colour RRGGBB [--timeout SECONDS]\n",
+               stderr);
     return 2;
   }
   const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
