@@ -23,8 +23,11 @@ using quor::shell::gtk::GCharPtr;
 using quor::shell::gtk::GErrorPtr;
 using quor::shell::gtk::GObjectPtr;
 
+// Empty, in one colour that no window shows otherwise, so that a reading of the
+// screen can tell when it is drawn (bench/screen_watch.cpp).
 constexpr std::string_view kEmptyPage =
-    "<!DOCTYPE html><html><head><title>quor</title></head><body></body></html>";
+    "<!DOCTYPE html><html style=\"background:#1f5d8a\"><head><title>quor</title></head>"
+    "<body></body></html>";
 
 struct BareView {
   std::chrono::steady_clock::time_point started;

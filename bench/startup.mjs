@@ -6,7 +6,9 @@
 // then build/quor against the bare view (bench/bare_view.cpp: a plain GTK/WebKit
 // window showing the same built page files from build/dist, and an empty page),
 // run in turn on the same display and window manager: the time from spawning the
-// process to its page loaded, and the PSS of its whole process tree (UI, web and
+// process to its page loaded, to the first reading of the X screen that shows the
+// drawn page as a user sees it (bench/screen_watch.cpp: the page's text, or the
+// empty page's one colour), and the PSS of its whole process tree (UI, web and
 // network processes) a few seconds after the load, with the ratios of quor to each.
 // Prints min / median / max. Usage: node bench/startup.mjs [runs]   (default 5; QUOR_BUILD_DIR: another build)
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
@@ -127,18 +129,47 @@ function treePssMiB(pid) {
 }
 
 const bareView = join(root, 'build', 'quor-bare-view');
-const built = spawnSync('cmake', ['--build', join(root, 'build'), '--target', 'quor-bare-view'], { stdio: 'ignore' });
-if (built.status !== 0) throw new Error('cannot build quor-bare-view (cmake --build build --target quor-bare-view)');
+const screenWatch = join(root, 'build', 'quor-screen-watch');
+const built = spawnSync('cmake', ['--build', join(root, 'build'), '--target', 'quor-bare-view', 'quor-screen-watch'], { stdio: 'ignore' });
+if (built.status !== 0) throw new Error('cannot build quor-bare-view (cmake --build build --target quor-bare-view quor-screen-watch)');
+
+/** The monotonic clock in ms, the clock quor-screen-watch reports in. */
+const monotonicMs = () => Number(process.hrtime.bigint()) / 1e6;
+
+/** Starts watching the screen for `goal`; resolves once the watcher reads it, with the promise of the moment it is shown. */
+function watchScreen(goal) {
+  const watcher = spawn(screenWatch, [...goal, '--timeout', '120'], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  let seen = '';
+  const shown = new Promise((res, rej) => {
+    watcher.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const match = /shown ([\d.]+)/.exec(seen);
+      if (match) res(Number(match[1]));
+    });
+    watcher.on('exit', () => rej(new Error(`the screen never showed the page: ${seen}`)));
+  });
+  shown.catch(() => {});
+  return new Promise((res) => {
+    const ready = () => (/watching/.test(seen) ? res({ shown, stop: () => watcher.kill() }) : setTimeout(ready, 5));
+    ready();
+  });
+}
 const SETTLE_MS = 4000;
+// A drawn page of text holds hundreds of colours; a blank or half-drawn window, a handful.
+const TEXT_PAGE = ['--colours', '64'];
 const contenders = [
-  { name: 'quor', command: program, args: [] },
-  { name: 'bare view, page files', command: bareView, args: [join(build, 'dist')] },
-  { name: 'bare view, empty page', command: bareView, args: ['--empty'] },
+  { name: 'quor', command: program, args: [], drawn: TEXT_PAGE },
+  { name: 'bare view, page files', command: bareView, args: [join(build, 'dist')], drawn: TEXT_PAGE },
+  // The bare view's empty page is one colour of its own (bench/bare_view.cpp).
+  { name: 'bare view, empty page', command: bareView, args: ['--empty'], drawn: ['--colour', '1f5d8a'] },
 ];
 const loaded = new Map(contenders.map((c) => [c.name, []]));
+const drawn = new Map(contenders.map((c) => [c.name, []]));
 const pss = new Map(contenders.map((c) => [c.name, []]));
 for (let i = 0; i < runs; i++) {
-  for (const { name, command, args } of contenders) {
+  for (const { name, command, args, drawn: goal } of contenders) {
+    const watch = await watchScreen(goal);
+    const spawnedAt = monotonicMs();
     const spawned = performance.now();
     const child = spawn(command, args, { env: { ...env, G_MESSAGES_DEBUG: 'quor' } });
     const ms = await new Promise((res, rej) => {
@@ -152,6 +183,8 @@ for (let i = 0; i < runs; i++) {
       child.on('exit', () => rej(new Error(`${name} exited before the page loaded: ${seen}`)));
     });
     loaded.get(name).push(ms);
+    drawn.get(name).push((await watch.shown) - spawnedAt);
+    watch.stop();
     await new Promise((r) => setTimeout(r, SETTLE_MS));
     pss.get(name).push(treePssMiB(child.pid));
     child.removeAllListeners('exit');
@@ -174,11 +207,14 @@ console.log(`program alone, start -> page loaded:     ${summary(loadReported)}`)
 console.log(`\nagainst the bare view (${runs} runs each, in turn; PSS of the process tree ${SETTLE_MS / 1000} s after the load)`);
 for (const { name } of contenders) {
   console.log(`${name.padEnd(22)} spawn -> page loaded: ${summary(loaded.get(name))};  PSS: ${summary(pss.get(name), 'MiB')}`);
+  console.log(`${''.padEnd(22)} spawn -> first drawn frame on the screen: ${summary(drawn.get(name))}`);
 }
 const quorTime = median(loaded.get('quor'));
+const quorDrawn = median(drawn.get('quor'));
 const quorPss = median(pss.get('quor'));
 for (const { name } of contenders.slice(1)) {
   const time = (quorTime / median(loaded.get(name))).toFixed(2);
+  const frame = (quorDrawn / median(drawn.get(name))).toFixed(2);
   const memory = (quorPss / median(pss.get(name))).toFixed(2);
-  console.log(`quor / ${name.padEnd(22)} time ${time}×, memory ${memory}× (medians)`);
+  console.log(`quor / ${name.padEnd(22)} loaded ${time}×, first drawn frame ${frame}×, memory ${memory}× (medians)`);
 }

@@ -2,7 +2,7 @@
 //   index.html, assets/index-<hash>.js, assets/index-<hash>.css (esbuild; the
 //     drawings in page/images go into the script as PNG data URIs),
 //   fonts/*.css + fonts/files/*.woff2 (local copies of the web fonts),
-//   vendor/ (jQuery 3.3.1 and the X3DOM runtime, unchanged).
+//   vendor/ (jQuery 3.3.1 and the X3DOM runtime, unchanged; loaded when the scene first shows).
 // Usage: node page/build.mjs [--out DIR] [--no-minify]   (default: build/dist; unminified for profiling)
 import { build } from 'esbuild';
 import { execFile } from 'node:child_process';
@@ -85,12 +85,15 @@ async function buildFonts() {
   return links;
 }
 
+// The scene's runtime and what the document loaded with it: the page script loads
+// them when the scene panel first shows (page/panels/scene-runtime-loader.ts).
+const SCENE_RUNTIME_FILES = { Stylesheet: '/vendor/x3dom.css', Scripts: ['/vendor/jquery-3.3.1.min.js', '/vendor/x3dom.js'] };
+
 async function copyVendor() {
   await mkdir(join(out, 'vendor'), { recursive: true });
   await copyFile(join(modules, 'jquery', 'dist', 'jquery.min.js'), join(out, 'vendor', 'jquery-3.3.1.min.js'));
   await copyFile(join(modules, 'x3dom', 'x3dom.js'), join(out, 'vendor', 'x3dom.js'));
   await copyFile(join(modules, 'x3dom', 'x3dom.css'), join(out, 'vendor', 'x3dom.css'));
-  return { jquery: '/vendor/jquery-3.3.1.min.js', x3dom: '/vendor/x3dom.js', x3domCss: '/vendor/x3dom.css' };
 }
 
 /**
@@ -132,6 +135,7 @@ async function buildPage() {
     metafile: true,
     logLevel: 'warning',
     plugins: [svgAsPngDataUri],
+    define: { QUOR_SCENE_RUNTIME_FILES: JSON.stringify(SCENE_RUNTIME_FILES) },
   });
   const outputs = Object.keys(result.metafile.outputs).map((p) => '/' + p.slice(p.indexOf('assets/')));
   const script = outputs.find((p) => p.endsWith('.js'));
@@ -142,13 +146,10 @@ async function buildPage() {
 
 await rm(out, { recursive: true, force: true });
 await mkdir(out, { recursive: true });
-const [fontLinks, vendor, page] = await Promise.all([buildFonts(), copyVendor(), buildPage()]);
+const [fontLinks, , page] = await Promise.all([buildFonts(), copyVendor(), buildPage()]);
 const template = await readFile(join(root, 'page', 'index.html'), 'utf8');
 const html = template
   .replace('<!--FONT-LINKS-->', fontLinks.map((href) => `<link rel="stylesheet" type="text/css" href="${href}" />`).join('\n    '))
-  .replace('%X3DOM_CSS%', vendor.x3domCss)
-  .replace('%JQUERY%', vendor.jquery)
-  .replace('%X3DOM%', vendor.x3dom)
   .replace('%PAGE_SCRIPT%', page.script)
   .replace('%PAGE_STYLE%', page.style);
 await writeFile(join(out, 'index.html'), html);

@@ -6,6 +6,7 @@ import { exposeForInspection } from './published-records';
 import { changeMasterFontSize } from './master-font-size';
 import { showSticker } from './panels/sticky-note';
 import { globalSettings } from './settings';
+import { pointRootAtMode, RootPointedSuffixes } from './theme-root-pointers';
 import { ThemeTriples, type ThemeTriple } from './theme-triples';
 
 export interface ThemeStateRecord {
@@ -25,8 +26,10 @@ function themeState(): ThemeStateRecord {
 /** Sets `property` inline on every element of `className` to `value`. */
 export function setClassThemeProperty(className: string, property: string, value: string): void {
   for (const element of document.getElementsByClassName(className)) {
-    // Elements of foreign namespaces (X3D) have no inline style to write.
-    (element as Partial<ElementCSSInlineStyle>).style?.setProperty(property, value);
+    // Elements of foreign namespaces (X3D) have no inline style to write. A value
+    // already in place is not written again: each write restyles the element.
+    const style = (element as Partial<ElementCSSInlineStyle>).style;
+    if (style && style.getPropertyValue(property) !== value) style.setProperty(property, value);
   }
 }
 
@@ -40,28 +43,52 @@ export function setRootThemeProperty(property: string, value: string): void {
  * a read after a write would recompute the style of the whole document.
  */
 function readRootValues(sources: Iterable<string>): Map<string, string> {
-  const root = getComputedStyle(document.documentElement);
-  return new Map([...sources].map((source) => [source, root.getPropertyValue(source).trim()]));
+  const wanted = [...sources];
+  const missing = wanted.filter((source) => !rootValueCache.has(source));
+  if (missing.length > 0) {
+    const root = getComputedStyle(document.documentElement);
+    for (const source of missing) rootValueCache.set(source, root.getPropertyValue(source).trim());
+  }
+  return new Map(wanted.map((source) => [source, rootValueCache.get(source) ?? '']));
 }
 
-function applyGroup(group: readonly ThemeTriple[], prefix: DaytimeMode, values: ReadonlyMap<string, string>): void {
+/**
+ * The stylesheet's day and night values, read once: nothing writes them, and a
+ * read of the root's style after the lines changed would restyle the document.
+ */
+const rootValueCache = new Map<string, string>();
+
+/**
+ * Which elements an application reaches: after a change of mode every element
+ * of each class; with the mode unchanged (a language announcement), the
+ * keyword and word classes are left to the root, which points at the mode.
+ */
+type ThemeReach = 'every class' | 'classes the root does not lead';
+
+function applyGroup(group: readonly ThemeTriple[], prefix: DaytimeMode, values: ReadonlyMap<string, string>, reach: ThemeReach): void {
   for (const { Class, Property, Suffix } of group) {
+    if (reach !== 'every class' && RootPointedSuffixes.includes(Suffix)) continue;
     setClassThemeProperty(Class, Property, values.get(prefix + Suffix) ?? '');
   }
 }
 
 /** Applies the current mode to the elements that are in the document now. */
-export function applyTheme(): void {
+export function applyTheme(reach: ThemeReach = 'every class'): void {
   const { ModePrefix, MonitorThemeFlag } = themeState();
   const { First, Monitor, Last } = ThemeTriples;
   const groups = MonitorThemeFlag === 1 ? [First, Monitor, Last] : [First, Last];
   const highlight = ModePrefix === '--d' ? '--dHIGHLIGHTBARBackground' : '--nHIGHLIGHTBARBackground';
   // The sources are the root's day and night values, which no write below changes.
   const values = readRootValues([highlight, ...groups.flat().map(({ Suffix }) => ModePrefix + Suffix)]);
-  applyGroup(First, ModePrefix, values);
-  setRootThemeProperty('--dnHIGHLIGHTBARBackground', values.get(highlight) ?? '');
-  if (MonitorThemeFlag === 1) applyGroup(Monitor, ModePrefix, values);
-  applyGroup(Last, ModePrefix, values);
+  // Elements without a copy of their own (new lines) follow the root.
+  pointRootAtMode(ModePrefix);
+  applyGroup(First, ModePrefix, values, reach);
+  const bar = values.get(highlight) ?? '';
+  if (document.documentElement.style.getPropertyValue('--dnHIGHLIGHTBARBackground') !== bar) {
+    setRootThemeProperty('--dnHIGHLIGHTBARBackground', bar);
+  }
+  if (MonitorThemeFlag === 1) applyGroup(Monitor, ModePrefix, values, reach);
+  applyGroup(Last, ModePrefix, values, reach);
 }
 
 /**
@@ -71,9 +98,10 @@ export function applyTheme(): void {
  */
 export function reapplyThemeOnMI(detail: MIDetail): void {
   const current = themeState();
-  if (detail.Category === 'DAYNIGHTchanged!') current.ModePrefix = detail.Arg1;
+  const modeAnnounced = detail.Category === 'DAYNIGHTchanged!';
+  if (modeAnnounced) current.ModePrefix = detail.Arg1;
   current.MonitorThemeFlag = detail.Arg2;
-  applyTheme();
+  applyTheme(modeAnnounced ? 'every class' : 'classes the root does not lead');
 }
 
 /** Control-bar item 5 shows the sticky note. */

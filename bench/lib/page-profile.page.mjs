@@ -7,6 +7,7 @@ import { openApp } from '../../tests/page/lib/app.mjs';
 const SCENARIO = process.env.QUOR_PROFILE_SCENARIO ?? 'language';
 const REPEAT = Number(process.env.QUOR_PROFILE_REPEAT ?? 20);
 const TOP = 25;
+const COUNT_MUTATIONS = process.env.QUOR_PROFILE_MUTATIONS === '1';
 
 /** Runs in the page: the scenario's actions, `repeat` times. */
 function runScenario(scenario, repeat) {
@@ -15,6 +16,7 @@ function runScenario(scenario, repeat) {
   if (scenario === 'language') {
     page.loadChapter(12);
     layout();
+    window.__resetMutations?.();
     const symbols = document.querySelectorAll('.sLANGUAGESYMBOLSMENU > span');
     for (let i = 0; i < repeat; i++) {
       symbols[i % 2 ? 5 : 3].click();
@@ -69,15 +71,48 @@ it(`profiles "${SCENARIO}" on Chromium`, { timeout: 600000 }, async () => {
     await cdp('Profiler.setSamplingInterval', { interval: 100 });
     const metrics = async () => Object.fromEntries((await cdp('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
     const before = await metrics();
+    // With QUOR_PROFILE_MUTATIONS=1, the document's mutation records (load-independent): what each run
+    // writes. Observing costs time of its own, so the times of such a run are not the page's.
+    if (COUNT_MUTATIONS) await app.eval(() => {
+      const counts = (window.__mutations = { records: 0, nodes: 0, attributes: 0, texts: 0 });
+      const count = (records) => {
+        for (const r of records) {
+          counts.records += 1;
+          if (r.type === 'childList') counts.nodes += r.addedNodes.length + r.removedNodes.length;
+          else if (r.type === 'attributes') counts.attributes += 1;
+          else counts.texts += 1;
+        }
+      };
+      window.__mutationObserver = new MutationObserver(count);
+      window.__countMutations = count;
+      // A scenario's set-up (a chapter loaded first) is not one of its runs.
+      window.__resetMutations = () => {
+        count(window.__mutationObserver.takeRecords());
+        for (const name of Object.keys(counts)) counts[name] = 0;
+      };
+      window.__mutationObserver.observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
+    });
     await cdp('Profiler.start');
     if (SCENARIO === 'startup') await app.reload();
     else if (SCENARIO === 'keys') await typeKeys(app, REPEAT);
     else await app.eval(runScenario, SCENARIO, REPEAT);
     const { profile } = await cdp('Profiler.stop');
     const after = await metrics();
+    // A reload starts a new document, which the observer does not follow.
+    const mutations =
+      !COUNT_MUTATIONS || SCENARIO === 'startup'
+        ? null
+        : await app.eval(() => {
+            window.__countMutations(window.__mutationObserver.takeRecords());
+            window.__mutationObserver.disconnect();
+            return window.__mutations;
+          });
     const delta = (name) => after[name] - before[name];
     const runs = SCENARIO === 'startup' ? 1 : SCENARIO === 'keys' ? 2 * REPEAT : REPEAT;
     console.log(`\n"${SCENARIO}", ${runs} run(s); per run:`);
+    if (mutations) {
+      for (const [name, n] of Object.entries(mutations)) console.log(`  mutation ${name.padEnd(13)} ${(n / runs).toFixed(1)}`);
+    }
     for (const name of ['LayoutCount', 'RecalcStyleCount']) console.log(`  ${name.padEnd(22)} ${(delta(name) / runs).toFixed(1)}`);
     for (const name of ['ScriptDuration', 'LayoutDuration', 'RecalcStyleDuration', 'TaskDuration']) {
       console.log(`  ${name.padEnd(22)} ${((delta(name) * 1000) / runs).toFixed(2)} ms`);

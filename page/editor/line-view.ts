@@ -3,6 +3,7 @@
 import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
 import { globalSettings } from '../settings';
 import { styledElement as styled } from '../styled-element';
+import { pointRootAtMode } from '../theme-root-pointers';
 import { cursorState } from './cursor-state';
 import { raiseWheelEvent } from './keyboard-classifier';
 import { noteCaretPlacedByPointer, startNewLineHistory } from './line-history';
@@ -102,11 +103,7 @@ export class LineView {
   /** Replaces the rows with one row per markup string; `lines` is only read. */
   loadLines(lines: readonly string[]): void {
     // Elements created from now on take the mode current at this load.
-    const root = document.documentElement.style;
-    const mode = globalSettings().DaytimeMode;
-    for (const suffix of ['KWColor', 'KWWeight', 'OWColor', 'OWWeight']) {
-      root.setProperty(`--dn${suffix}`, `var(${mode}${suffix})`);
-    }
+    pointRootAtMode(globalSettings().DaytimeMode);
 
     // The history belongs to the lines shown.
     startNewLineHistory();

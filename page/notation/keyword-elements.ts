@@ -3,11 +3,11 @@
 import { notationConstants } from './constants';
 import { applyIndentStep } from './indent-steps';
 import { parseDecimalInteger } from './integer-attribute';
-import { drawCell, keywordCell, keywordCellAt } from './keyword-lookup';
+import { keywordCell, keywordCellAt } from './keyword-lookup';
 import { splitKeywordTail } from './keyword-tail';
 import * as Tables from './keyword-tables';
 import type { KeywordTable } from './keyword-tables';
-import { KeywordElement, ReservedWordElement } from './kinds';
+import { KeywordElement, NotationElement, ReservedWordElement } from './kinds';
 
 type StyleValues = Readonly<Partial<Record<'top' | 'fontSize' | 'fontWeight' | 'paddingLeft' | 'paddingRight' | 'color', string>>>;
 
@@ -25,18 +25,26 @@ function attributeText(element: HTMLElement, name: string): string {
   return element.getAttribute(name) ?? '';
 }
 
-/** Draws a cell whose German form may carry a tail ("um/zu sein"). */
-function drawWithTail(element: HTMLElement, cell: string | undefined): void {
-  if (cell === undefined) return;
-  const head = splitKeywordTail(cell, element);
-  if (head !== null) element.innerHTML = head;
+/** A keyword whose German form may carry a tail ("um/zu sein"): the head is drawn in place. */
+abstract class TailKeywordElement extends KeywordElement {
+  protected drawWithTail(cell: string | undefined): void {
+    if (cell === undefined) {
+      this.drawCell(cell);
+      return;
+    }
+    const head = splitKeywordTail(cell, this);
+    if (head !== null) this.drawCell(head);
+  }
 }
 
 /** A tag that draws one table's row L and sets a fixed padding. */
 function rowKeyword(table: KeywordTable, padding?: string): CustomElementConstructor {
   return class extends KeywordElement {
+    protected override drawWords(): void {
+      this.drawCell(keywordCellAt(table, this.getAttribute('L')));
+    }
     protected override attach(): void {
-      drawCell(this, keywordCellAt(table, this.getAttribute('L')));
+      this.drawWords();
       if (padding !== undefined) setPadding(this, padding, padding);
     }
   };
@@ -56,16 +64,24 @@ const CopySign =
   '<span style="position:relative;top:-0.50em;font-size:0.60em;color:#787878">c</span>' +
   '<span style="font-size:0.90em;color:#787878">=</span>';
 
+/** k-o marks drawn as a sign whatever the row and the language. */
+const OperatorSigns: Readonly<Record<string, string>> = { lt: '<', gt: '>' };
+
 export class OperatorKeywordElement extends KeywordElement {
+  protected override drawWords(): void {
+    const mark = this.getAttribute('_');
+    if (mark === 'cpy') {
+      if (this.innerHTML !== CopySign) this.innerHTML = CopySign;
+    } else if (mark !== null && Object.hasOwn(OperatorSigns, mark)) this.drawText(OperatorSigns[mark] as string);
+    else if (this.hasAttribute('L')) this.drawCell(keywordCellAt(Tables.OperatorWords, this.getAttribute('L')));
+    else this.drawText(mark ?? '');
+  }
+
   protected override attach(): void {
     const mark = this.getAttribute('_');
-    if (this.hasAttribute('L')) drawCell(this, keywordCellAt(Tables.OperatorWords, this.getAttribute('L')));
-    else this.textContent = mark ?? '';
+    this.drawWords();
     setPadding(this, '0.10em', '0.10em');
-    if (mark === 'cpy') this.innerHTML = CopySign;
-    else if (mark === 'lt') this.textContent = '<';
-    else if (mark === 'gt') this.textContent = '>';
-    else if (mark === '∧' || mark === '∨') setStyle(this, { top: '-0.55em', fontSize: '0.70em' });
+    if (mark === '∧' || mark === '∨') setStyle(this, { top: '-0.55em', fontSize: '0.70em' });
     else if (mark === '´') this.style.fontWeight = '700';
     const p = this.getAttribute('p');
     if (p !== null && Object.hasOwn(OperatorPositions, p)) setStyle(this, OperatorPositions[p] as StyleValues);
@@ -79,9 +95,13 @@ const AuxiliaryTables: Readonly<Record<string, KeywordTable>> = {
 };
 
 export class AuxiliaryKeywordElement extends KeywordElement {
-  protected override attach(): void {
+  protected override drawWords(): void {
     const table = pick(AuxiliaryTables, this.getAttribute('v'));
-    if (table) drawCell(this, keywordCellAt(table, this.getAttribute('L')));
+    if (table) this.drawCell(keywordCellAt(table, this.getAttribute('L')));
+  }
+
+  protected override attach(): void {
+    this.drawWords();
     applyIndentStep(this, this.getAttribute('t'));
   }
 }
@@ -93,16 +113,24 @@ const FormTables: Readonly<Record<string, KeywordTable>> = {
 };
 
 export class FormKeywordElement extends KeywordElement {
-  protected override attach(): void {
+  protected override drawWords(): void {
     const table = pick(FormTables, this.getAttribute('a'));
-    if (table) drawCell(this, keywordCellAt(table, this.getAttribute('L')));
+    if (table) this.drawCell(keywordCellAt(table, this.getAttribute('L')));
+  }
+
+  protected override attach(): void {
+    this.drawWords();
     setPadding(this, '0.1em', '0.1em');
   }
 }
 
-export class InfinitiveKeywordElement extends KeywordElement {
+export class InfinitiveKeywordElement extends TailKeywordElement {
+  protected override drawWords(): void {
+    this.drawWithTail(keywordCellAt(Tables.InfinitiveWords, this.getAttribute('L')));
+  }
+
   protected override attach(): void {
-    drawWithTail(this, keywordCellAt(Tables.InfinitiveWords, this.getAttribute('L')));
+    this.drawWords();
   }
 }
 
@@ -111,25 +139,46 @@ const PhraseTables: Readonly<Record<string, KeywordTable>> = {
   a: Tables.CouldPhraseWords,
 };
 
-export class PhraseKeywordElement extends KeywordElement {
-  protected override attach(): void {
+export class PhraseKeywordElement extends TailKeywordElement {
+  protected override drawWords(): void {
     const table = pick(PhraseTables, this.getAttribute('v'));
-    if (table) drawWithTail(this, keywordCellAt(table, this.getAttribute('L')));
-    else this.textContent = '';
+    if (table) this.drawWithTail(keywordCellAt(table, this.getAttribute('L')));
+    else this.drawText('');
+  }
+
+  protected override attach(): void {
+    this.drawWords();
     applyIndentStep(this, this.getAttribute('t'));
     this.style.paddingRight = '0.1em';
   }
 }
 
 export class NumberKeywordElement extends KeywordElement {
-  protected override attach(): void {
+  protected override drawWords(): void {
     // Row 1 "one", 2 "more", 3 "many", then the numbers from L 1 on.
     const l = parseDecimalInteger(this.getAttribute('L'));
-    drawCell(this, keywordCell(Tables.NumberWords, l === null ? null : l + 3));
+    this.drawCell(keywordCell(Tables.NumberWords, l === null ? null : l + 3));
+  }
+
+  protected override attach(): void {
+    this.drawWords();
   }
 }
 
+/** k-m variants that keep their own content (a marker, a raw text's mark). */
+const OwnContentModifiers: ReadonlySet<string> = new Set(['f', 'r', 'ra', 'fra']);
+
 export class ModifierKeywordElement extends KeywordElement {
+  protected override drawWords(): void {
+    const v = this.getAttribute('v');
+    if (v !== null && OwnContentModifiers.has(v)) return;
+    const mark = this.getAttribute('_');
+    // The text of _, unless a row L names a word in the current language.
+    const cell = mark !== 'x' && this.hasAttribute('L') ? keywordCellAt(Tables.ModifierWords, this.getAttribute('L')) : undefined;
+    if (cell === undefined) this.drawText(mark ?? '');
+    else this.drawCell(cell);
+  }
+
   protected override attach(): void {
     const v = this.getAttribute('v');
     if (v === 'f') {
@@ -147,13 +196,14 @@ export class ModifierKeywordElement extends KeywordElement {
       return;
     }
     const mark = this.getAttribute('_');
-    this.textContent = mark ?? '';
+    this.drawWords();
     this.style.paddingLeft = '0.05em';
     if (mark === 'x') {
       setStyle(this, { top: '-0.3em', fontSize: '0.66em' });
       this.style.position = 'absolute';
-    } else if (this.hasAttribute('L')) drawCell(this, keywordCellAt(Tables.ModifierWords, this.getAttribute('L')));
-    else if (mark === '.') setStyle(this, { top: '-0.45em', fontSize: '1.15em' });
+    } else if (this.hasAttribute('L')) {
+      // the word drawn above
+    } else if (mark === '.') setStyle(this, { top: '-0.45em', fontSize: '1.15em' });
     else if (mark === '⬥') this.style.color = '#555';
     else if (mark === '+' || mark === '-' || mark === '±') setStyle(this, { top: '-0.45em', fontSize: '0.75em', color: '#666' });
     else if (mark === '?') setStyle(this, { top: '-0.45em', fontSize: '0.75em' });
@@ -163,42 +213,62 @@ export class ModifierKeywordElement extends KeywordElement {
 const ConceptKindRows: Readonly<Record<string, number>> = { t: 1, n: 2, l: 3, r: 4 };
 
 export class ConceptKindElement extends KeywordElement {
-  protected override attach(): void {
+  protected override drawWords(): void {
     const i = parseDecimalInteger(this.getAttribute('i'));
     const named = i !== null && i >= 1 && i < Tables.ConceptKindWords.length;
     const row = named ? i : pick(ConceptKindRows, this.getAttribute('v'));
-    if (row !== undefined) drawCell(this, keywordCell(Tables.ConceptKindWords, row));
+    if (row !== undefined) this.drawCell(keywordCell(Tables.ConceptKindWords, row));
+  }
+
+  protected override attach(): void {
+    this.drawWords();
     this.style.paddingRight = '0.12em';
   }
 }
 
 export class ChemicalClassElement extends ReservedWordElement {
+  protected override drawWords(): void {
+    if (this.getAttribute('d') === 'C') this.drawCell(keywordCellAt(Tables.ChemicalClassWords, this.getAttribute('#')));
+  }
+
   protected override attach(): void {
-    if (this.getAttribute('d') === 'C') drawCell(this, keywordCellAt(Tables.ChemicalClassWords, this.getAttribute('#')));
+    this.drawWords();
   }
 }
 
 export class ParticleElement extends KeywordElement {
+  protected override drawWords(): void {
+    this.drawCell(keywordCellAt(Tables.ParticleWords, this.getAttribute('i')));
+  }
+
   protected override attach(): void {
-    drawCell(this, keywordCellAt(Tables.ParticleWords, this.getAttribute('i')));
+    this.drawWords();
     setPadding(this, '0.15em', '0.15em');
   }
 }
 
 export class BeingParticleElement extends KeywordElement {
+  protected override drawWords(): void {
+    this.drawCell(keywordCell(Tables.ParticleWords, 9));
+  }
+
   protected override attach(): void {
-    drawCell(this, keywordCell(Tables.ParticleWords, 9));
+    this.drawWords();
   }
 }
 
 export class PossessiveElement extends KeywordElement {
+  protected override drawWords(): void {
+    // A small raised "s" after the name, in the languages that write one.
+    if (this.hasAttribute('_')) this.drawCell(keywordCell(Tables.ParticleWords, 3));
+    else this.drawText('.');
+  }
+
   protected override attach(): void {
+    this.drawWords();
     if (this.hasAttribute('_')) {
-      // A small raised "s" after the name, in the languages that write one.
-      drawCell(this, keywordCell(Tables.ParticleWords, 3));
       setStyle(this, { top: '-0.6em', fontSize: '0.6em', paddingLeft: '0.12em', paddingRight: '0.2em' });
     } else {
-      this.textContent = '.';
       this.style.fontSize = '1.0em';
     }
   }
@@ -207,19 +277,27 @@ export class PossessiveElement extends KeywordElement {
 const ConstantSign = '<span style="position:relative;top:-0.45em;font-size:0.7em">c</span>=';
 
 export class CopulaElement extends KeywordElement {
-  protected override attach(): void {
+  protected override drawWords(): void {
     const mark = this.getAttribute('_');
-    if (mark === null) drawCell(this, keywordCellAt(Tables.CopulaWords, this.getAttribute('v')));
-    else if (mark === 'c') this.innerHTML = ConstantSign;
-    else this.textContent = mark;
+    if (mark === null) this.drawCell(keywordCellAt(Tables.CopulaWords, this.getAttribute('v')));
+    else if (mark !== 'c') this.drawText(mark);
+    else if (this.innerHTML !== ConstantSign) this.innerHTML = ConstantSign;
+  }
+
+  protected override attach(): void {
+    this.drawWords();
     setPadding(this, '0.1em', '0.1em');
   }
 }
 
 export class ReturnElement extends KeywordElement {
+  protected override drawWords(): void {
+    this.drawCell(keywordCellAt(Tables.ReturnWords, this.getAttribute('L')));
+  }
+
   protected override attach(): void {
     const l = this.getAttribute('L');
-    drawCell(this, keywordCellAt(Tables.ReturnWords, l));
+    this.drawWords();
     if (l === '2') this.style.paddingLeft = '0.15em';
   }
 }
@@ -338,6 +416,20 @@ function referenceMark(): CustomElementConstructor {
 
 function pick<T>(choices: Readonly<Record<string, T>>, key: string | null): T | undefined {
   return key !== null && Object.hasOwn(choices, key) ? choices[key] : undefined;
+}
+
+/**
+ * The tags whose drawn words follow the language: a language change redraws
+ * these in place (NotationElement.redrawWords) and keeps every other node.
+ */
+export const LanguageDrawnTags: readonly string[] = [
+  'k-o', 'k-f', 'k-a', 'k-ka', 'k-q', 'k-u', 'k-g', 'k-r', 'k-c', 'k-n', 'k-m',
+  'c-t', 'c-m', 'a-r', 'g-', 'g-b', 'g-s', 'p-', 'p-r', 'p-e',
+];
+
+/** True for an element a language change redraws in place. */
+export function isLanguageDrawn(element: Element): element is NotationElement {
+  return element instanceof NotationElement;
 }
 
 /** The keyword tags, in their table order. */

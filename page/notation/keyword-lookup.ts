@@ -15,7 +15,3 @@ export function keywordCellAt(table: KeywordTable, rowText: string | null): stri
   return keywordCell(table, parseDecimalInteger(rowText));
 }
 
-/** Draws a found cell as the element's content (cells may carry markup). */
-export function drawCell(element: HTMLElement, cell: string | undefined): void {
-  if (cell !== undefined) element.innerHTML = cell;
-}

@@ -40,6 +40,8 @@ export abstract class PlainElement extends HTMLElement {
 export abstract class NotationElement extends HTMLElement {
   #kindStyled = false;
   #presentationOnly = false;
+  /** The content the markup gave, kept while a language's word stands in its place. */
+  #ownContent: string | null = null;
 
   constructor() {
     super();
@@ -55,6 +57,42 @@ export abstract class NotationElement extends HTMLElement {
     if (this.#presentationOnly || settingDrawnMarkup) return;
     this.#styleKindOnce();
     this.attach();
+  }
+
+  /**
+   * Draws again, in place, the words the current language decides (a keyword's
+   * table word); every other node is kept. Tags that draw no such words do nothing.
+   */
+  redrawWords(): void {
+    if (!this.#presentationOnly) this.drawWords();
+  }
+
+  /** The language's words: run by attach and by redrawWords. */
+  protected drawWords(): void {}
+
+  /**
+   * Draws a found table cell (cells may carry markup). A cell not found keeps
+   * the content the markup gave, as a first drawing would; nothing is written
+   * when the element already shows what it would draw.
+   */
+  protected drawCell(cell: string | undefined): void {
+    if (cell === undefined) {
+      if (this.#ownContent !== null) {
+        this.innerHTML = this.#ownContent;
+        this.#ownContent = null;
+      }
+      return;
+    }
+    this.#ownContent ??= this.firstChild === null ? '' : this.innerHTML;
+    if (/[<&]/.test(cell)) this.innerHTML = cell;
+    else this.drawText(cell);
+  }
+
+  /** Sets the element's text, unless it is already exactly that one text. */
+  protected drawText(text: string): void {
+    const only = this.firstChild;
+    const same = text === '' ? only === null : only instanceof Text && only.nextSibling === null && only.data === text;
+    if (!same) this.textContent = text;
   }
 
   /** Makes this element a drawing only: no kind styling, attach rules or events. Call before inserting it. */

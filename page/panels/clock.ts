@@ -1,6 +1,7 @@
 // The clock badge at the left end of the control bar: the day of the month, the
 // weekday in the current language and the time, rewritten every 10 seconds.
 import { listen, type MIDetail } from '../bus';
+import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
 import { readClock } from './clock-text';
 import { WeekdayLabels } from './label-tables';
@@ -43,7 +44,7 @@ export class ClockBadge {
   }
 
   changeLanguage(): void {
-    this.Weekday.textContent = this.AllWeekdays[this.cthWeekday] ?? '';
+    setChangedText(this.Weekday, this.AllWeekdays[this.cthWeekday] ?? '');
   }
 
   /** MI listener: a language announcement brings the new weekday names. */

@@ -3,6 +3,7 @@
 // day/night switch. A language choice refills LocaleTables and raises LOCALE.
 import { listen, raise } from '../bus';
 import { globalSettings } from '../settings';
+import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
 import { LogoImage, SunImage, SunsetImage } from './bar-images';
 import { clockBadge } from './clock';
@@ -65,12 +66,12 @@ export class ControlBar {
     this.Bar.append(daytimeSwitch);
   }
 
-  /** Writes the current language's labels into the ten items. */
+  /** Writes the current language's labels into the ten items (those that change). */
   changeLanguage(): void {
     const labels = localeTables().cthControlBarLabel;
     for (let i = 0; i < ITEM_COUNT; i++) {
       const item = this.Bar.children[FIRST_ITEM_CHILD + i];
-      if (item) item.textContent = labels[i] ?? '';
+      if (item) setChangedText(item, labels[i] ?? '');
     }
   }
 

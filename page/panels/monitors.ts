@@ -6,6 +6,7 @@ import { cursorState } from '../editor/cursor-state';
 import { lineView } from '../editor/line-view';
 import { operationState } from '../editor/operation-state';
 import { globalSettings } from '../settings';
+import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
 import { localeTables } from './locale-tables';
 import { lineMarkupAsText } from './markup-text';
@@ -43,6 +44,18 @@ const CAPS_LOCK_MARK = '\u00A0\u00A0\u00A0\u00A0CAPSLOCKED';
 /** The mark stands a little lower and further right than the other values, in bold dark red. */
 const CAPS_LOCK_STYLE =
   'top:4.0vw; left:3.6vw; text-align:right; font-size:0.8em; font-weight:700; font-family:"Source Sans 3"; color:#833;';
+
+let capsLockStyleText: string | undefined;
+
+/** CAPS_LOCK_STYLE as the engine writes it back, to compare with what the row holds. */
+function capsLockStyle(): string {
+  if (capsLockStyleText === undefined) {
+    const probe = document.createElement('div');
+    probe.style.cssText = CAPS_LOCK_STYLE;
+    capsLockStyleText = probe.style.cssText;
+  }
+  return capsLockStyleText;
+}
 
 function appendRows(area: HTMLElement, rows: readonly MonitorRow[]): void {
   for (const row of rows) {
@@ -90,10 +103,10 @@ export class MonitorPanel {
   changeLanguage(): void {
     const labels = localeTables();
     SymbolsRows.forEach((row, r) => {
-      rowLabel(this.SymbolsArea, r).textContent = labels.cthSymbolsMonitorLabel[row.Label] ?? '';
+      setChangedText(rowLabel(this.SymbolsArea, r), labels.cthSymbolsMonitorLabel[row.Label] ?? '');
     });
     EventsRows.forEach((row, r) => {
-      rowLabel(this.EventsArea, r).textContent = labels.cthEventsMonitorLabel[row.Label] ?? '';
+      setChangedText(rowLabel(this.EventsArea, r), labels.cthEventsMonitorLabel[row.Label] ?? '');
     });
   }
 
@@ -110,16 +123,18 @@ export class MonitorPanel {
       operation.Operator,
       operation.Operation,
     ];
-    values.forEach((text, r) => {
-      rowValue(this.EventsArea, r).textContent = text;
-    });
-    rowValue(this.EventsArea, CAPS_LOCK_ROW).style.cssText = CAPS_LOCK_STYLE;
+    values.forEach((text, r) => setChangedText(rowValue(this.EventsArea, r), text));
+    // The whole inline style, replaced whenever anything else was written into it.
+    const caps = rowValue(this.EventsArea, CAPS_LOCK_ROW);
+    if (caps.style.cssText !== capsLockStyle()) caps.style.cssText = CAPS_LOCK_STYLE;
   }
 }
 
 export class QuorettePanel {
   readonly Quorette: HTMLDivElement;
   private readonly rootValues = new Map<string, string>();
+  /** What the panel shows now: the line's markup and the words' colour it was drawn from. */
+  private shown: { markup: string; colour: string } | undefined;
 
   constructor() {
     this.Quorette = styledElement(
@@ -153,7 +168,11 @@ export class QuorettePanel {
     // The words take the current mode's colour at once, before the next theme change reaches them.
     const source = globalSettings().DaytimeMode === '--d' ? '--dQUORETTEMaterialColor' : '--nQUORETTEMaterialColor';
     const colour = this.rootValue(source);
-    this.Quorette.innerHTML = lineMarkupAsText(cell.innerHTML);
+    const markup = cell.innerHTML;
+    // Asked again for the same markup (an announcement that changed no line), it rewrites nothing.
+    if (this.shown?.markup === markup && this.shown.colour === colour) return;
+    this.shown = { markup, colour };
+    this.Quorette.innerHTML = lineMarkupAsText(markup);
     for (const element of document.querySelectorAll<HTMLElement>('color-')) {
       element.style.setProperty('--dnQUORETTEMaterialColor', colour);
     }

@@ -1,9 +1,10 @@
-// ScenePanel: an X3D scene in an elliptic window, drawn by the X3DOM runtime
-// that the document loads. Objects added to the scene stay until the page reloads.
+// ScenePanel: an X3D scene in an elliptic window, drawn by the X3DOM runtime,
+// loaded when the panel first shows. Objects added to the scene stay until the page reloads.
 import { exposeForInspection } from '../published-records';
 import { styledElement } from '../styled-element';
 import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from './object-description';
 import type { Visibility } from './visibility';
+import { loadSceneRuntime } from './scene-runtime-loader';
 import { mendLookAtRelease, type X3DOMRuntimeClasses } from './scene-runtime-mends';
 
 const X3D_NAMESPACE = 'http://www.web3d.org/specifications/x3d-namespace';
@@ -74,6 +75,8 @@ export class ScenePanel {
   Scene: Element;
   /** Until the panel is first shown, the runtime leaves the scene alone (no canvas, no WebGL context). */
   #waitingForRuntime: X3DElement | null = null;
+  /** The objects added, oldest first. */
+  readonly #objects: Element[] = [];
 
   constructor() {
     this.OuterDiv = styledElement(
@@ -153,7 +156,10 @@ export class ScenePanel {
     return scene;
   }
 
-  /** Adds one object: `geometry` names its X3D geometry node ("box", "sphere"), `description` is an ObjectSpec text. */
+  /**
+   * Adds one object: `geometry` names its X3D geometry node ("box", "sphere"),
+   * `description` is an ObjectSpec text. Beyond MAX_SCENE_OBJECTS the oldest goes.
+   */
   create3DObject(geometry: string, description: string): void {
     const given = parseObjectSpec(description);
     const values: ObjectSpec = { ...ObjectSpecDefaults, ...given };
@@ -172,9 +178,10 @@ export class ScenePanel {
         }),
       ),
     );
-    this.Scene.append(
-      x3dNode('transform', { translation: values.translation, scale: values.scale, rotation: values.rotation }, shape),
-    );
+    const object = x3dNode('transform', { translation: values.translation, scale: values.scale, rotation: values.rotation }, shape);
+    this.Scene.append(object);
+    this.#objects.push(object);
+    while (this.#objects.length > MAX_SCENE_OBJECTS) this.#objects.shift()?.remove();
   }
 
   setVisibility(visibility: Visibility): void {
@@ -182,17 +189,25 @@ export class ScenePanel {
     if (visibility === 'visible') this.startRuntime();
   }
 
-  /** Hands the scene to the X3DOM runtime, once; without a runtime the scene stays empty. */
+  /**
+   * Loads the X3DOM runtime and hands it the scene, once; without a runtime the
+   * scene stays empty. The runtime draws from its next frames on.
+   */
   private startRuntime(): void {
     const x3d = this.#waitingForRuntime;
     if (!x3d) return;
     this.#waitingForRuntime = null;
-    delete x3d.hasRuntime;
-    const runtime = (window as { x3dom?: X3DOMRuntime }).x3dom;
-    mendLookAtRelease(runtime);
-    runtime?.reload?.();
+    void loadSceneRuntime().then(() => {
+      delete x3d.hasRuntime;
+      const runtime = (window as { x3dom?: X3DOMRuntime }).x3dom;
+      mendLookAtRelease(runtime);
+      runtime?.reload?.();
+    });
   }
 }
+
+/** How many objects the scene keeps (twenty runs of the demo); each costs the runtime its geometry and buffers. */
+export const MAX_SCENE_OBJECTS = 60;
 
 let panel: ScenePanel | undefined;
 

@@ -7,6 +7,7 @@ import { listen } from '../bus';
 import { setMasterFontSize } from '../master-font-size';
 import { elementLanguageIndex } from '../notation/language';
 import { globalSettings } from '../settings';
+import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
 import {
   DefaultSettings,
@@ -123,9 +124,9 @@ export class SettingsPanel {
   /** Writes the current language's labels. */
   relabel(): void {
     const labels = localeTables().cthSettingsPanelLabel;
-    this.title.textContent = localeTables().cthControlBarLabel[0] ?? '';
-    for (const [element, row] of this.labels) element.textContent = labels[row] ?? '';
-    this.statusLine.textContent = this.Status === '' ? '' : (labels[StatusLabel[this.Status]] ?? '');
+    setChangedText(this.title, localeTables().cthControlBarLabel[0] ?? '');
+    for (const [element, row] of this.labels) setChangedText(element, labels[row] ?? '');
+    setChangedText(this.statusLine, this.Status === '' ? '' : (labels[StatusLabel[this.Status]] ?? ''));
   }
 
   /** Applies `wanted` to the running page at once and keeps it when it changes a kept setting. */

@@ -53,12 +53,14 @@ describe('the "run" demo', () => {
   it('once and twice: an alert each, the same six entries, three more objects each', async () => {
     const bodyBefore = await app.eval(() => document.body.children.length);
     // The runtime adds nodes of its own when it takes the scene over, at the panel's first show.
-    const sceneBefore = await app.eval(() => {
+    await app.eval(() => {
       const scene = window.quorPage.ScenePanel;
       scene.setVisibility('visible');
       scene.setVisibility('hidden');
-      return scene.Scene.children.length;
     });
+    // It loads then: its nodes are there once its canvas is.
+    await waitFor('the runtime’s canvas', () => app.eval(() => document.querySelectorAll('.x3dom-canvas').length), (n) => n > 0);
+    const sceneBefore = await app.eval(() => window.quorPage.ScenePanel.Scene.children.length);
     await app.eval(controlBar, '8');
     const objects = await waitFor('objects in the runtime', () => app.eval(sceneObjects), (o) => o.every((x) => x.inRuntime));
     assert.deepEqual(objects, [demoBox, darkRedSphere, magentaSphere]);
@@ -98,6 +100,34 @@ describe('the "run" demo', () => {
     assert.equal(await app.eval(() => document.body.children.length), bodyBefore + 2);
     assert.equal(await app.eval(() => window.quorPage.ScenePanel.Scene.children.length), sceneBefore + 6);
     assert.deepEqual(await app.eval(() => window.__errors), []);
+  });
+
+  it('keeps the latest 10 alert boxes and the latest 60 scene objects', async () => {
+    await app.reload();
+    await app.eval(collectErrors);
+    const kept = await app.eval(() => {
+      const raise = () => document.dispatchEvent(new CustomEvent('CONTROLBAR', { detail: { Category: '8', Language: '' } }));
+      raise();
+      const first = document.querySelector('#ALERT');
+      for (let i = 0; i < 11; i++) raise();
+      const table = window.quorPage.CommandTable;
+      for (let i = 0; i < 61; i++) table.put('box', `translation:${i} 100 0`);
+      const marked = [...window.quorPage.ScenePanel.Scene.querySelectorAll('transform')]
+        .map((t) => t.getAttribute('translation'))
+        .filter((t) => / 100 0$/.test(t ?? ''));
+      return {
+        alerts: document.querySelectorAll('#ALERT').length,
+        firstGone: !first.isConnected,
+        objects: window.quorPage.ScenePanel.Scene.querySelectorAll('transform').length,
+        marked: [marked.length, marked[0], marked.at(-1)],
+        errors: window.__errors,
+      };
+    });
+    assert.deepEqual(kept.errors, []);
+    assert.equal(kept.alerts, 10);
+    assert.equal(kept.firstGone, true);
+    // The 36 objects of twelve runs went first; of the 61 added after them, the oldest.
+    assert.deepEqual(kept.marked, [60, '1 100 0', '60 100 0']);
   });
 
   it('does nothing at all on a chapter without line index 5, or when that line has no x- element', async () => {
@@ -178,10 +208,14 @@ describe('the scene panel and the response line, directly', () => {
   before(() => app.reload());
 
   it('builds its X3D scene: camera, navigation, lights and the floor grid', async () => {
-    const tree = await app.eval(() => {
-      // The runtime takes the scene over when the panel first shows.
-      const before = document.querySelectorAll('.x3dom-canvas').length;
+    // The runtime loads and takes the scene over when the panel first shows.
+    const before = await app.eval(() => {
+      const canvases = document.querySelectorAll('.x3dom-canvas').length;
       window.quorPage.ScenePanel.setVisibility('visible');
+      return canvases;
+    });
+    await waitFor('the runtime’s canvas', () => app.eval(() => document.querySelectorAll('.x3dom-canvas').length), (n) => n > 0);
+    const tree = await app.eval((before) => {
       const read = (node) => [
         node.localName,
         Object.fromEntries([...node.attributes].map((a) => [a.name, a.value])),
@@ -199,7 +233,7 @@ describe('the scene panel and the response line, directly', () => {
         // what the page built; the runtime adds its own nodes after these
         scene: ['scene', {}, ...[...scene.children].slice(0, 5).map(read)],
       };
-    });
+    }, before);
     // The runtime reflects its fields' defaults as attributes: compare the ones the page writes.
     const written = (actual, expected) => [
       actual[0],

@@ -4,7 +4,7 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { engine, openApp } from './lib/app.mjs';
-import { assistantEntries, collectErrors, controlBar, panelVisibility } from './lib/panels.mjs';
+import { assistantEntries, collectErrors, controlBar, panelVisibility, waitFor } from './lib/panels.mjs';
 
 let app;
 before(async () => {
@@ -116,6 +116,10 @@ describe('showing and closing', () => {
   });
 
   /** Clicks the middle of where the close sensor lies over the panel's content; checks the sensor is on top there. */
+  /** The scene's runtime loads when the panel first shows: waits until its canvas stands. */
+  const runtimeDrawing = () =>
+    waitFor('the runtime’s canvas', () => app.eval(() => document.querySelector('.x3dom-canvas') !== null), (shown) => shown);
+
   async function clickSensorOverContent(sensorOf, contentOf) {
     const point = await app.eval(
       (sensorSource, contentSource) => {
@@ -177,6 +181,7 @@ describe('showing and closing', () => {
   it('the scene shows for a command and its close sensor hides it, over the drawing', async () => {
     await app.eval(() => window.quorPage.CommandTable.put('box', 'diffusecolor:1 0 0'));
     assert.equal((await app.eval(panelVisibility)).Scene, 'visible');
+    await runtimeDrawing();
     await clickSensorOverContent(
       () => window.quorPage.ScenePanel.OuterDiv.lastElementChild,
       () => document.querySelector('.x3dom-canvas'),
@@ -187,6 +192,7 @@ describe('showing and closing', () => {
 
   it('keys typed into the scene panel leave the runtime’s own nodes alone', async () => {
     await app.eval(() => window.quorPage.CommandTable.put('box', 'diffusecolor:1 0 0'));
+    await runtimeDrawing();
     // The panel's own parts (drawing, close mark and sensor), and what the runtime added beside the scene
     // (canvas, progress and status boxes), which it writes into every frame.
     const runtimeNodes = () => {

@@ -35,9 +35,10 @@ describe('the document', () => {
     assert.equal(doc.moduleScripts.length, 1);
     assert.match(doc.moduleScripts[0][0], /^\/assets\/index-[\w-]+\.js$/);
     assert.equal(doc.moduleScripts[0][1], true);
-    assert.deepEqual(doc.classicScripts, ['/vendor/jquery-3.3.1.min.js', '/vendor/x3dom.js']);
-    assert.equal(doc.stylesheets.length, 8); // six font links, the X3DOM stylesheet, the page stylesheet
-    assert.match(doc.stylesheets[7], /^\/assets\/index-[\w-]+\.css$/);
+    // jQuery, the X3DOM runtime and its stylesheet load when the scene first shows, not before the first frame.
+    assert.deepEqual(doc.classicScripts, []);
+    assert.equal(doc.stylesheets.length, 7); // six font links, the page stylesheet
+    assert.match(doc.stylesheets[6], /^\/assets\/index-[\w-]+\.css$/);
   });
 
   it('runs the page script as a module and applies the page stylesheet', async () => {
@@ -51,13 +52,18 @@ describe('the document', () => {
     assert.equal(state.sheetLoaded, true);
   });
 
-  it('loads jQuery, the X3DOM runtime and the fonts from its own origin, with no network', async () => {
+  it('loads jQuery, the X3DOM runtime (when the scene first shows) and the fonts from its own origin, with no network', async () => {
     const loaded = await app.evalAsync(async () => {
+      const atStart = [typeof window.jQuery, typeof window.x3dom];
+      window.quorPage.ScenePanel.setVisibility('visible');
+      for (let i = 0; i < 600 && typeof window.x3dom?.nodeTypes?.Transform !== 'function'; i++) await new Promise((r) => setTimeout(r, 50));
+      window.quorPage.ScenePanel.setVisibility('hidden');
       const families = ['Source Sans 3', 'EB Garamond', 'Caladea', 'Caladea Italic', 'Petit Formal Script', 'STIX Two Text'];
       const faces = {};
       for (const family of families) faces[family] = (await document.fonts.load(`16px "${family}"`, 'Aa')).length;
       const resources = performance.getEntriesByType('resource').map((e) => new URL(e.name));
       return {
+        atStart,
         jquery: window.jQuery?.fn?.jquery,
         x3dom: typeof window.x3dom?.nodeTypes?.Transform,
         x3domStyle: [...document.styleSheets].some((s) => (s.href ?? '').endsWith('/vendor/x3dom.css')),
@@ -68,6 +74,7 @@ describe('the document', () => {
         pageOrigin: location.origin,
       };
     });
+    assert.deepEqual(loaded.atStart, ['undefined', 'undefined']);
     assert.equal(loaded.jquery, '3.3.1');
     assert.equal(loaded.x3dom, 'function');
     assert.equal(loaded.x3domStyle, true);

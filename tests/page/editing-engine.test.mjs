@@ -473,7 +473,7 @@ describe('editing engine with references left behind', () => {
     assert.equal(await app.eval(() => window.quorPage.LineView.Base.style.top), '-10%');
   });
 
-  it('works on the redrawn line, never on the detached element, after a language change', async () => {
+  it('works on the live line after a language change, which keeps the current element', async () => {
     const caret = await app.eval(caretPoint, '#T5 e-n', 7);
     await app.clickPoint(caret.x, caret.y);
     await app.eval(() => {
@@ -487,12 +487,15 @@ describe('editing engine with references left behind', () => {
     await app.keys('q', ' ');
     await app.chord([CONTROL], LEFT);
     const after = await app.eval(() => ({
-      old: [window.__old.isConnected, window.__old.textContent, window.__old.style.color],
+      old: [window.__old.textContent, window.__old.style.color],
       live: document.getElementById('T5').textContent,
+      liveColour: document.querySelector('#T5 e-n').style.color,
       errors: window.__errors,
     }));
     assert.deepEqual(after.errors, []);
-    assert.deepEqual(after.old, [false, 'MyArray', '']);
+    // The language change redraws keywords in place: the clicked name stays the current element and takes the colour.
+    assert.deepEqual(after.old, ['MyArray', 'rgb(0, 255, 255)']);
+    assert.equal(after.liveColour, 'rgb(0, 255, 255)');
     // "q" went to the end of the live line.
     assert.ok(after.live.startsWith('MyArray'), after.live);
     assert.ok(after.live.includes('q'), after.live);

@@ -207,7 +207,7 @@ describe('day/night theme', () => {
     assertAll(await readThemedValues(THEMED), (row) => row[3], 'night after two requests');
   });
 
-  it('re-applies the current mode on language announcements, leaving the monitor group as it was', async () => {
+  it('re-applies the current mode on language announcements, leaving the monitor group as it was and the keyword classes to the root', async () => {
     const seen = await inPage(
       (monitorClasses, weekdays, codes) => {
         const raiseMI = (detail) => document.dispatchEvent(new CustomEvent('MI', { detail }));
@@ -219,6 +219,7 @@ describe('day/night theme', () => {
         const snapshot = () => ({
           state: window.quorPage.ThemeState,
           keyword: keyword.style.getPropertyValue('--dnKWColor'),
+          keywordShown: getComputedStyle(keyword).color,
           rule: rule.style.getPropertyValue('--dnEXTERNAL01Background'),
           existingMonitor: existingMonitor.map((e) => e.getAttribute('style')),
           lateMonitor: lateMonitor.map((e) => e.getAttribute('style')),
@@ -237,7 +238,9 @@ describe('day/night theme', () => {
     );
     for (const snap of [seen.first, seen.second]) {
       assert.equal(snap.state.ModePrefix, '--d');
-      assert.equal(snap.keyword, '#a6a6a6', 'the current mode (day), not the initial one');
+      // The keyword and word classes follow the root, which points at the current mode: no copy is written.
+      assert.equal(snap.keyword, '');
+      assert.equal(snap.keywordShown, 'rgb(166, 166, 166)', 'the current mode (day), not the initial one');
       assert.equal(snap.rule, '#232327');
       assert.deepEqual(snap.lateMonitor, MONITOR_CLASSES.map(() => null), 'the monitor group is not applied');
       assert.deepEqual(snap.existingMonitor, seen.existingBefore, 'the monitor group keeps its values');

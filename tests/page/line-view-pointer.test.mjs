@@ -170,7 +170,7 @@ describe('line view under the pointer', () => {
     );
   });
 
-  it('redraws every line but the first on a language change, dropping split keyword tails', async () => {
+  it('redraws the keywords of every line but the first on a language change, in place, dropping split keyword tails', async () => {
     await app.eval(() => window.quorPage.loadChapter(1));
     const before = await app.eval(() => {
       // Mark each row's elements and give row 2 a tail left over from an earlier drawing.
@@ -186,7 +186,8 @@ describe('line view under the pointer', () => {
       tails: document.querySelectorAll('#T2 [tail]').length,
       keywords: [...document.querySelectorAll('#BASE k-o[L]')].map((k) => [k.closest('div').id, k.textContent]),
     }));
-    assert.deepEqual(afterChange.kept, [true, false, false, false, false, false]);
+    // The rows keep their elements: only the keywords' words are drawn again.
+    assert.deepEqual(afterChange.kept, [true, true, true, true, true, true]);
     assert.equal(afterChange.tails, 0);
     // Row 0 keeps its English keyword; the redrawn rows look theirs up in German.
     const [first, ...rest] = before;

@@ -412,7 +412,7 @@ describe('text palette and slider', () => {
     assert.ok(widths.pieceWidths[0] > widths.pieceWidths[1], `the bold "vivre" of chapter 11 is wider: ${widths.pieceWidths}`);
   });
 
-  it('does nothing when the recorded selection is gone with its chapter or language, or when nothing was selected', async () => {
+  it('does nothing when the recorded selection is gone with its chapter or when nothing was selected; a language change keeps it', async () => {
     const result = await app.eval((row) => {
       const q = window.quorPage;
       const markup = () => document.getElementById(row).innerHTML;
@@ -427,7 +427,7 @@ describe('text palette and slider', () => {
       q.loadChapter(4);
       window.__pick('#f00');
       const afterReload = markup() === fresh;
-      // The lines are redrawn for another language.
+      // The lines' keywords are redrawn for another language; the selected segment stays.
       window.__select(row, 0, 3);
       document.dispatchEvent(new CustomEvent('MI', { detail: { Category: 'LANGUAGEchangedCUSTOMELEMENTS!', Arg1: 0, Arg2: '', Arg3: '' } }));
       document.dispatchEvent(
@@ -437,7 +437,7 @@ describe('text palette and slider', () => {
       window.__pick('#f00');
       return { hadRecord, untouched, afterReload, afterRedraw: markup() === redrawn, pieces: document.querySelectorAll('#BASE ss-').length, errors: window.__errors };
     }, CHAPTER4_ROWS.humeur);
-    assert.deepEqual(result, { hadRecord: false, untouched: true, afterReload: true, afterRedraw: true, pieces: 0, errors: [] });
+    assert.deepEqual(result, { hadRecord: false, untouched: true, afterReload: true, afterRedraw: false, pieces: 1, errors: [] });
   });
 
   it('drags the slider by the pointer, showing the line numbers while over it', async () => {

@@ -60,6 +60,53 @@ function webProcessMemory(processes) {
   return Number(/VmRSS:\s+(\d+) kB/.exec(status)?.[1] ?? 0) * 1024;
 }
 
+/** A process's resident and proportional set sizes in KiB, or null once it has ended. */
+function processMemoryKiB(pid) {
+  try {
+    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(rollup)?.[1] ?? 0);
+    return { rss: field('Rss'), pss: field('Pss') };
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * The process that runs the page: the program's web process, or on Chromium the
+ * renderer of this run's profile with the most memory (a spare renderer may stand beside it).
+ */
+function pageProcess(app, processes) {
+  if (engine === 'webkit') return processes.find((p) => p.name.includes('WebKitWebProcess'))?.pid ?? null;
+  const table = execFileSync('ps', ['-eo', 'pid=,args='], { encoding: 'utf8' }).split('\n');
+  const renderers = table
+    .filter((line) => line.includes('--type=renderer') && line.includes(app.profileDir))
+    .map((line) => Number(/^\s*(\d+)/.exec(line)?.[1]))
+    .filter((pid) => pid > 0);
+  let best = null;
+  for (const pid of renderers) {
+    const memory = processMemoryKiB(pid);
+    if (memory && (best === null || memory.pss > best.pss)) best = { pid, pss: memory.pss };
+  }
+  return best?.pid ?? null;
+}
+
+/**
+ * One reading along the run: the page process's memory, the page's heap and, on
+ * Chromium, the engine's counts of documents, nodes and listeners it keeps alive.
+ */
+async function memoryReading(app, processes, action) {
+  const pid = pageProcess(app, processes);
+  const counters =
+    engine === 'chromium' ? await app.session.command('POST', '/goog/cdp/execute', { cmd: 'Memory.getDOMCounters', params: {} }).catch(() => null) : null;
+  return {
+    action,
+    process: pid === null ? null : processMemoryKiB(pid),
+    heap: await app.eval(pageSide.heap),
+    nodes: await app.eval(pageSide.nodeCounts).then(({ rest, lines, objects, alertBoxes, assistant }) => ({ rest, lines, objects, alertBoxes, assistant })),
+    engineCounts: counters ? { documents: counters.documents, nodes: counters.nodes, listeners: counters.jsEventListeners } : null,
+  };
+}
+
 describe(`soak on ${engine}, seed ${seed}`, () => {
   let app;
   before(async () => {
@@ -80,11 +127,24 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     if (engine === 'webkit' && !processes.some((p) => p.name.includes('WebKitWebProcess'))) {
       throw new Error(`the program's processes were not found: ${JSON.stringify(processes)}`);
     }
+    // The scene's runtime loads at the scene's first show, once: the start is read with it loaded and running,
+    // so that the run compares what the actions keep, not that one load.
+    await app.eval(() => {
+      window.quorPage.ScenePanel.setVisibility('visible');
+      window.quorPage.ScenePanel.setVisibility('hidden');
+    });
+    for (let waited = 0; !(await app.eval(() => document.querySelector('.x3dom-canvas') !== null)); waited += 100) {
+      if (waited > 60000) throw new Error('the scene runtime did not start');
+      await new Promise((r) => setTimeout(r, 100));
+    }
     const start = {
       nodes: await app.eval(pageSide.nodeCounts),
       heap: await app.eval(pageSide.heap),
       rss: webProcessMemory(processes),
     };
+    // The page process's memory along the run: about 50 readings, the first before any action.
+    const readEvery = Math.max(1, Math.floor(actionCount / 50));
+    const memory = [await memoryReading(app, processes, 0)];
 
     const rng = generator(seed);
     const history = [];
@@ -152,6 +212,7 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
         }
       }
       previous = now;
+      if ((index + 1) % readEvery === 0) memory.push(await memoryReading(app, processes, index + 1));
     }
     const seconds = (Date.now() - began) / 1000;
 
@@ -163,8 +224,15 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
       rss: webProcessMemory(processes),
     };
     const brief = (m) => ({ ...m, nodes: { ...m.nodes, parts: undefined } });
-    const result = { engine, seed, actions: actionCount, skipped, seconds, errors: 0, start: brief(start), end: brief(end), timing };
-    console.log(`soak result ${JSON.stringify(result)}`);
+    memory.push(await memoryReading(app, processes, actionCount));
+    const result = { engine, seed, actions: actionCount, skipped, seconds, errors: 0, start: brief(start), end: brief(end), timing, memory };
+    console.log(`soak result ${JSON.stringify({ ...result, memory: undefined })}`);
+    const kib = memory.map((m) => m.process?.pss ?? 0);
+    console.log(
+      `soak memory of the page process (PSS): ${(kib[0] / 1024).toFixed(0)} MiB at the start, ` +
+        `${(Math.max(...kib) / 1024).toFixed(0)} MiB at most, ${(kib[kib.length - 1] / 1024).toFixed(0)} MiB at the end ` +
+        `(${memory.length} readings in build/soak/${engine}-${seed}-${actionCount}.json)`,
+    );
     mkdirSync(join(root, 'build', 'soak'), { recursive: true });
     writeFileSync(join(root, 'build', 'soak', `${engine}-${seed}-${actionCount}.json`), JSON.stringify(result, null, 2));
 

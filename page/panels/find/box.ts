@@ -10,6 +10,7 @@ import { highlightCurrentLineOnMouseover } from '../../editor/highlight-bar';
 import { pickChapter } from '../../notation/chapters';
 import { elementLanguageIndex } from '../../notation/language';
 import { exposeForInspection } from '../../published-records';
+import { setChangedText } from '../../changed-text';
 import { styledElement } from '../../styled-element';
 import { foldQuery } from './fold';
 import { drawLine, matchingKeywords, type FindIndex } from './search-index';
@@ -143,7 +144,7 @@ export class FindBox {
 
   /** The heading and messages in the current language; the results drawn again in it. */
   relabel(): void {
-    this.Heading.textContent = this.label(Label.Heading);
+    setChangedText(this.Heading, this.label(Label.Heading));
     if (this.isOpen) this.drawResults();
   }
 
