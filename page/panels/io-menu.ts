@@ -3,6 +3,7 @@
 // shows; the page never names a path. In a plain browser the entries say that
 // they need the program.
 import { listen } from '../bus';
+import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
 import { IOMenuLabels, IOMenuNeedsProgramLabel } from './label-tables';
 import { lineFileDocument } from './lines-document';
@@ -70,8 +71,8 @@ export class IOMenu {
     this.language = language;
     const needsProgram = quorShell() === null ? IOMenuNeedsProgramLabel[language] ?? '' : '';
     this.Entries.forEach((entry, row) => {
-      entry.textContent = IOMenuLabels[row]?.[language] ?? '';
-      entry.title = needsProgram;
+      setChangedText(entry, IOMenuLabels[row]?.[language] ?? '');
+      if (entry.title !== needsProgram) entry.title = needsProgram;
     });
   }
 
