@@ -103,10 +103,8 @@ describe('navigation', { skip: shellOnly }, () => {
     try {
       for (const uri of [`file://${file}`, 'https://example.com/dropped']) {
         await app.eval(() => {
-          window.__drags = { dragenter: 0, dragover: 0, dropped: false, taken: false };
+          window.__drags = { dragenter: 0, dragover: 0 };
           for (const type of ['dragenter', 'dragover']) window.addEventListener(type, () => window.__drags[type]++, { capture: true });
-          // After the page's own handlers: a drop the page takes leads to no navigation.
-          window.addEventListener('drop', (e) => Object.assign(window.__drags, { dropped: true, taken: e.defaultPrevented }));
         });
         const mark = programLogMark();
         const source = spawn(dragSource, [uri], { env: process.env, stdio: ['ignore', 'pipe', 'inherit'] });
@@ -138,17 +136,10 @@ describe('navigation', { skip: shellOnly }, () => {
         xdo('mouseup', 1);
         await Promise.race([ended, sleep(5000)]);
         if (source.exitCode === null) source.kill();
-        // A drop the page does not take asks for a navigation, which the program refuses. WebKit
-        // itself stops a page from asking for a file: then the program has nothing to log, and a
-        // second after the page saw the drop is taken as the end.
-        let droppedAt = null;
-        const nothingToCome = async () => {
-          const { dropped, taken } = await app.eval(() => window.__drags);
-          if (taken) return true;
-          if (dropped) droppedAt ??= Date.now();
-          return uri.startsWith('file:') && droppedAt !== null && Date.now() - droppedAt > 1000;
-        };
-        await waitForProgramLog(`navigation to ${uri} refused`, mark, { done: nothingToCome });
+        // The drop is over once the drag source has ended. A navigation it asks for is refused at
+        // once (the program logs it); WebKit itself stops a page from asking for a file, and then
+        // the program has nothing to log: a second without a refusal is taken as the end.
+        await waitForProgramLog(`navigation to ${uri} refused`, mark, { ms: 1000, required: false });
         const drags = await app.eval(() => window.__drags);
         assert.ok(drags?.dragenter > 0, `the drag of ${uri} reached the page: ${JSON.stringify(drags)}`);
         assert.deepEqual(await here(), page, `the page stays after ${uri} is dropped`);

@@ -20,16 +20,16 @@ export function programLogSince(mark) {
 }
 
 /**
- * Waits until the program writes a line after `mark` that contains `text`, or until
- * `done()` (if given) says nothing more is to come; resolves with the line (or null).
+ * Waits until the program writes a line after `mark` that contains `text`; resolves
+ * with the line. After `ms` without one it fails, or when not `required` resolves with null.
  */
-export async function waitForProgramLog(text, mark, { done = async () => false, ms = 10000 } = {}) {
+export async function waitForProgramLog(text, mark, { ms = 10000, required = true } = {}) {
   const deadline = Date.now() + ms;
   for (;;) {
     const line = programLogSince(mark).find((l) => l.includes(text));
     if (line) return line;
-    if (await done()) return null;
     if (Date.now() > deadline) {
+      if (!required) return null;
       throw new Error(`the program did not log "${text}" within ${ms} ms; it logged: ${JSON.stringify(programLogSince(mark))}`);
     }
     await new Promise((r) => setTimeout(r, 25));
