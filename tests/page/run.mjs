@@ -163,27 +163,51 @@ const tests = files.length
       .sort()
       .map((f) => join(here, f));
 console.log(`page suite on ${engine}: ${tests.length} file(s)`);
-// The timeout bounds each test (a file's hooks too): a long one on a loaded machine needs minutes.
 env.QUOR_SESSION_RECORD = join(mkdtempSync(join(tmpdir(), 'quor-suite-')), 'session');
 process.on('exit', () => rmSync(dirname(env.QUOR_SESSION_RECORD), { recursive: true, force: true }));
+// The timeout bounds each test file as a whole: a long file on a loaded machine needs minutes.
 const timeout = process.env.QUOR_TEST_TIMEOUT ?? '600000';
 const spec = process.stdout.isTTY;
 // The runner's closing counts, "# pass 12" (TAP) or "ℹ pass 12" (spec): added up over the files.
 const COUNT = /^(?:# |\u2139 )(tests|suites|pass|fail|cancelled|skipped|todo|duration_ms) ([\d.]+)$/;
 const totals = { tests: 0, suites: 0, pass: 0, fail: 0, cancelled: 0, skipped: 0, todo: 0, duration_ms: 0 };
 
-/** Runs one test file in a runner of its own; resolves with its exit status. */
+/**
+ * Runs one test file in a process of its own, the file run by Node's test runner
+ * directly; resolves with its exit status. A file that runs out of time is killed;
+ * such a file, or one that ends in failure without a failed test (a crash), counts
+ * as one failed test.
+ */
 function runFile(file, first) {
   return new Promise((done) => {
-    const args = ['--test', `--test-timeout=${timeout}`, `--test-reporter=${spec ? 'spec' : 'tap'}`, file];
-    const runner = start(process.execPath, args, { env });
+    const runner = start(process.execPath, [`--test-reporter=${spec ? 'spec' : 'tap'}`, file], { env });
+    let timedOut = false;
+    let failures = 0;
+    const timer = setTimeout(() => {
+      timedOut = true;
+      runner.kill('SIGTERM');
+    }, Number(timeout));
     createInterface({ input: runner.stdout }).on('line', (line) => {
       const count = COUNT.exec(line);
-      if (count) totals[count[1]] += Number(count[2]);
-      else if (first || line !== 'TAP version 13') console.log(line);
+      if (!count) {
+        if (first || line !== 'TAP version 13') console.log(line);
+        return;
+      }
+      totals[count[1]] += Number(count[2]);
+      if (count[1] === 'fail') failures += Number(count[2]);
     });
     // 'close', not 'exit': the counts are read to the last line first
-    runner.on('close', (code, signal) => done(code ?? (signal ? 1 : 0)));
+    runner.on('close', (code, signal) => {
+      clearTimeout(timer);
+      const status = code ?? 1;
+      if (status !== 0 && failures === 0) {
+        totals.tests += 1;
+        totals.fail += 1;
+        const why = timedOut ? `ran out of its ${timeout} ms` : `ended with ${signal ?? `status ${code}`}`;
+        console.log(`not ok - ${basename(file)} ${why}`);
+      }
+      done(status);
+    });
   });
 }
 

@@ -385,7 +385,7 @@ const X_KEY_NAMES = [...new Set(Object.values(X_KEYS))].concat([...'abcdefghijkl
 
 /** Releases any key or button still held on the program's X server (a release of one that is up does nothing). */
 function releaseRealInput() {
-  execFileSync('xdotool', ['keyup', ...X_KEY_NAMES], { env: process.env });
+  execFileSync('xdotool', ['keyup', '--delay', '0', ...X_KEY_NAMES], { env: process.env });
   for (const button of ['1', '2', '3']) execFileSync('xdotool', ['mouseup', button], { env: process.env });
 }
 
