@@ -68,6 +68,23 @@ function countInputEvents(type) {
   return window.__quorInputCounts[type];
 }
 
+/**
+ * Runs in the page: resolves with true once the window has seen `total` events of `type`
+ * (counted by countInputEvents, which starts the count), or with false after `ms`. The page waits, so that a
+ * wait costs one WebDriver round trip rather than one a poll.
+ */
+function awaitInputEvents(type, total, ms) {
+  const deadline = performance.now() + ms;
+  return new Promise((resolve) => {
+    const check = () => {
+      if ((window.__quorInputCounts?.[type] ?? 0) >= total) resolve(true);
+      else if (performance.now() > deadline) resolve(false);
+      else setTimeout(check, 5);
+    };
+    check();
+  });
+}
+
 // WebDriver's key values for the keys the page handles, as X key names.
 const X_KEYS = {
   '\uE003': 'BackSpace', '\uE004': 'Tab', '\uE006': 'Return', '\uE007': 'Return', '\uE008': 'Shift_L',
@@ -233,11 +250,7 @@ class App {
 
   /** Waits until the page has seen `total` events of `eventType` since the harness started counting. */
   async waitForInput(eventType, total, context = '') {
-    const deadline = Date.now() + 5000;
-    while ((await this.eval(countInputEvents, eventType)) < total) {
-      if (Date.now() > deadline) throw new Error(`the page saw no ${eventType} ${context}`.trim());
-      await new Promise((r) => setTimeout(r, 10));
-    }
+    if (!(await this.eval(awaitInputEvents, eventType, total, 5000))) throw new Error(`the page saw no ${eventType} ${context}`.trim());
   }
 
   async moveTo(x, y) {
