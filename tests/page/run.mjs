@@ -7,7 +7,7 @@
 // webkit: the real program, build/quor --automation, through WebKitWebDriver,
 //   on an Xvfb of its own (with openbox), pointer and keys as real X input.
 //
-// The files run one after the other, each in a test runner of its own, and share
+// The files run one after the other, each in a process of its own, and share
 // one session (tests/page/lib/shared-session.mjs); the run ends with each file's
 // time and the counts of all files.
 import { spawn } from 'node:child_process';
