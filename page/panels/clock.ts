@@ -5,6 +5,7 @@ import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
 import { readClock } from './clock-text';
 import { WeekdayLabels } from './label-tables';
+import { windowScheduler, type RepeatingTimer, type Scheduler } from './repeating-timer';
 
 const TICK_MS = 10_000;
 
@@ -19,6 +20,8 @@ export class ClockBadge {
   cthWeekday = 0;
   /** Where the time comes from; tests put a fixed moment here. */
   TimeSource: () => Date;
+  /** The timer that rewrites the badge, once the start-up has started it. */
+  Timer: RepeatingTimer | undefined;
 
   constructor(timeSource: () => Date = () => new Date()) {
     this.TimeSource = timeSource;
@@ -58,11 +61,11 @@ export class ClockBadge {
 let badge: ClockBadge | undefined;
 
 /** Start-up step 8: the badge (not yet in the document), its first tick, its timer, MI listener 2. */
-export function createClockBadge(): ClockBadge {
+export function createClockBadge(schedule: Scheduler = windowScheduler): ClockBadge {
   const created = new ClockBadge();
   badge = created;
   created.clock();
-  window.setInterval(() => created.clock(), TICK_MS);
+  created.Timer = schedule(() => created.clock(), TICK_MS);
   listen('MI', (detail) => created.onMI(detail));
   return created;
 }

@@ -3,23 +3,21 @@
 // apart by visible space, scripts
 // sit lower or higher than their base and are drawn smaller, and keywords draw
 // whole words of their tables. And every line draws where Chromium draws it:
-// the Chromium run records each line's box in the build folder, and the run on
-// the real program (which the test command starts after it) compares its own
-// drawing with that record.
+// the run on each engine records each line's box in the build folder, and
+// tests/page/compare/ holds the two records to each other once both runs are over.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { dirname } from 'node:path';
 import { engine, openApp } from './lib/app.mjs';
+import { assertNone, drawingRecordPath, LANGUAGE_NAMES } from './lib/corpus-drawing.mjs';
 import { measureChapters } from './lib/line-drawing.mjs';
-import { furthestMovedToken, lineDistance, lineFaults } from './lib/line-geometry.mjs';
+import { lineFaults } from './lib/line-geometry.mjs';
 
 const WRITTEN_CHAPTERS = [2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 27];
 const GIVEN_CHAPTERS = [1, 3, 42, 44];
 const ALL_CHAPTERS = [...Array(47).keys()];
 const LANGUAGES = [0, 1, 2, 3, 4, 5];
-const LANGUAGE_NAMES = ['English', 'Spanish', 'French', 'German', 'Italian', 'Czech'];
 const NIGHT = '--n';
 const DAY = '--d';
 
@@ -35,20 +33,7 @@ const AS_STORED = [
   [44, 4, 'neighbour', 'the two fractions stand one step above a comment line, and their denominators reach into it'],
 ];
 
-/**
- * How far (CSS px) a line's drawn box may lie from Chromium's. Both engines
- * draw the same font files at the same sizes, so across the corpus every line
- * lies within 1 px: glyphs are placed with sub-pixel differences, and WebKit
- * rounds the boxes of a text that wraps to whole pixels. The tolerance leaves
- * room for such differences to add up along a long line, while a fraction or
- * a script at another size, or a group moved by the engine's own spacing,
- * moves a line by 4 to 10 px.
- */
-const CROSS_ENGINE_TOLERANCE = 3;
-
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const build = resolve(process.env.QUOR_BUILD_DIR ?? join(root, 'build'));
-const REFERENCE = join(build, 'page-drawing', 'chromium-lines.json');
+const RECORD = drawingRecordPath(engine);
 
 let app;
 /** measured[mode][language] = what measureChapters returned. */
@@ -57,6 +42,8 @@ let cells = [];
 let page = null;
 
 before(async () => {
+  // No record of an earlier run outlives this one's measurements.
+  rmSync(RECORD, { force: true });
   app = await openApp();
   const tables = await app.eval(() => window.quorPage.KeywordTables);
   // Every cell of every keyword table, by language, as the elements draw it (as text).
@@ -94,13 +81,6 @@ function faultsOf(chapters, keep = () => true) {
   return found;
 }
 
-/** Fails with the faults found, one a line (the first fifty of them). */
-function assertNone(faults) {
-  const shown = faults.slice(0, 50).join('\n');
-  const more = faults.length > 50 ? `\n... and ${faults.length - 50} more` : '';
-  assert.equal(faults.length, 0, `${faults.length} fault(s):\n${shown}${more}`);
-}
-
 describe(`the corpus as a reader sees it (${engine})`, () => {
   it('draws every line of the written chapters right in six languages and both themes', () => {
     assertNone(faultsOf(WRITTEN_CHAPTERS));
@@ -113,50 +93,11 @@ describe(`the corpus as a reader sees it (${engine})`, () => {
 });
 
 describe(`the corpus on both engines (${engine})`, () => {
-  /** The drawing of every line of every chapter, night theme, in every language. */
-  const drawing = () => ({ page, viewport: measured[NIGHT][0].viewport, languages: measured[NIGHT] });
-
-  if (engine === 'chromium') {
-    it('records where Chromium draws every line, for the run on the real program', () => {
-      mkdirSync(dirname(REFERENCE), { recursive: true });
-      writeFileSync(REFERENCE, JSON.stringify(drawing()));
-      const lines = measured[NIGHT].reduce((sum, { lines }) => sum + lines.reduce((s, c) => s + c.lines.length, 0), 0);
-      assert.equal(lines, 285 * LANGUAGES.length);
-    });
-    return;
-  }
-
-  it('draws every line where Chromium does, within a few pixels', (t) => {
-    if (!existsSync(REFERENCE)) {
-      t.skip(`no Chromium drawing at ${REFERENCE}: run the page suite on chromium first (the test command does)`);
-      return;
-    }
-    const reference = JSON.parse(readFileSync(REFERENCE, 'utf8'));
-    if (reference.page !== page) {
-      t.skip(`the Chromium drawing at ${REFERENCE} was made from another build of the page (${reference.page}, here ${page}): run the page suite on chromium again`);
-      return;
-    }
-    const own = drawing();
-    assert.deepEqual(own.viewport, reference.viewport, 'both engines show the page in the same viewport');
-    const differing = [];
-    let compared = 0;
-    let withinOnePixel = 0;
-    for (const [language, { lines: chapters }] of reference.languages.entries()) {
-      for (const [index, { chapter, lines }] of chapters.entries()) {
-        for (const [n, theirs] of lines.entries()) {
-          const ours = own.languages[language].lines[index].lines[n];
-          const distance = lineDistance(theirs, ours);
-          compared += 1;
-          if (distance <= 1) withinOnePixel += 1;
-          if (distance > CROSS_ENGINE_TOLERANCE) {
-            const moved = furthestMovedToken(theirs, ours);
-            const token = moved ? `, most of all «${moved.text.trim().slice(0, 40)}» by ${moved.move.toFixed(1)} px` : '';
-            differing.push(`chapter ${chapter} line ${theirs.line} (${LANGUAGE_NAMES[language]}): ${distance.toFixed(1)} px from Chromium${token}`);
-          }
-        }
-      }
-    }
-    t.diagnostic(`${compared} lines compared: ${withinOnePixel} within 1 px of Chromium, ${differing.length} beyond ${CROSS_ENGINE_TOLERANCE} px`);
-    assertNone(differing);
+  it(`records where ${engine} draws every line, for the comparison of the engines`, () => {
+    // The drawing of every line of every chapter, night theme, in every language.
+    mkdirSync(dirname(RECORD), { recursive: true });
+    writeFileSync(RECORD, JSON.stringify({ page, viewport: measured[NIGHT][0].viewport, languages: measured[NIGHT] }));
+    const lines = measured[NIGHT].reduce((sum, { lines }) => sum + lines.reduce((s, c) => s + c.lines.length, 0), 0);
+    assert.equal(lines, 285 * LANGUAGES.length);
   });
 });

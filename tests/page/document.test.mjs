@@ -1,12 +1,14 @@
 // The document as the program serves it: its head, its local resources, the page
 // script and stylesheet from the store, and (in the real program) the command bridge.
+// In a program of its own: the resources are those of the process's first load, and
+// the bridge is the one the program set up at its start.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { engine, openApp } from './lib/app.mjs';
 
 let app;
 before(async () => {
-  app = await openApp();
+  app = await openApp({ freshProcess: true });
 });
 after(() => app?.close());
 

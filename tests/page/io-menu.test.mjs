@@ -127,7 +127,7 @@ async function dropOnWindow(uri) {
 describe('I/O menu', () => {
   let app;
   before(async () => {
-    app = await openApp();
+    app = await openApp({ keepsState: true });
   });
   after(async () => {
     await app?.close();

@@ -44,35 +44,27 @@ describe('keyboard classifier', () => {
   });
 
   it('classifies key presses and cancels their defaults', async () => {
+    // One real key for each class of the classifier's rules (and for Shift's and the keypad's
+    // effect on them); tests/unit/key-classification.test.ts holds every rule to its full table.
     // [WebDriver key value, keys held with it, physical code, expected KEYBOARD detail]
     const cases = [
       ['a', [], 'KeyA', ['symbol', 'alphabetic', 'a']],
-      ['a', [SHIFT], 'KeyA', ['symbol', 'alphabetic', 'a']],
       ['1', [], 'Digit1', ['symbol', 'numeric', '1']],
       ['1', [SHIFT], 'Digit1', ['symbol', '', '!']],
       [' ', [], 'Space', ['symbol', 'space', ' ']],
       [',', [], 'Comma', ['', '', ',']],
       ['=', [], 'Equal', ['symbol', 'special', '=']],
-      ['-', [], 'Minus', ['symbol', 'special', '-']],
       [',', [SHIFT], 'Comma', ['symbol', 'special', '<']],
-      ['.', [SHIFT], 'Period', ['symbol', 'special', '>']],
       ['\uE025', [], 'NumpadAdd', ['symbol', 'special', '+']],
-      ['\uE027', [], 'NumpadSubtract', ['symbol', 'special', '-']],
       ['\uE021', [], 'Numpad7', ['', '', '7']],
       ['\uE012', [], 'ArrowLeft', ['navigator', '', 'ArrowLeft']],
-      ['\uE015', [], 'ArrowDown', ['navigator', '', 'ArrowDown']],
       ['\uE00F', [], 'PageDown', ['navigator', '', 'PageDown']],
-      ['\uE011', [], 'Home', ['navigator', '', 'Home']],
       ['\uE003', [], 'Backspace', ['terminator', '', 'Backspace']],
-      ['\uE017', [], 'Delete', ['terminator', '', 'Delete']],
-      ['\uE006', [], 'Enter', ['terminator', '', 'Enter']],
-      ['\uE00C', [], 'Escape', ['', '', 'Escape']],
-      ['\uE031', [], 'F1', ['', '', 'F1']],
       ['\uE004', [], 'Tab', ['modifier', '', 'F']],
     ];
     for (const [value, held, code, expected] of cases) {
-      // Apart, so that no two Shift presses make a double tap.
-      await app.keyActions([{ type: 'pause', duration: 300 }]);
+      // A modifier pressed apart from the last one, so that no two presses make a double tap.
+      if (held.length > 0 || value === '\uE004') await app.keyActions([{ type: 'pause', duration: 300 }]);
       await app.chord(held, value);
       const seen = await app.eval((c) => {
         const entry = window.__log.keys.findLast((k) => k.code === c);
@@ -100,31 +92,6 @@ describe('keyboard classifier', () => {
       return { cancelled: event.defaultPrevented, raised: window.__log.keys.at(-1).raised };
     });
     assert.deepEqual(seen, { cancelled: false, raised: [] });
-  });
-
-  it('reloads the page on a real F5 in the program, unless the page cancels it', { skip: engine !== 'webkit' }, async () => {
-    const mark = () => (window.__reloadProbe = performance.timeOrigin);
-    const probe = () => ({ origin: performance.timeOrigin, marked: window.__reloadProbe !== undefined, ready: document.readyState });
-    const first = await app.eval(mark);
-    // Not through app.realInput: the document that would count the key goes away.
-    execFileSync('xdotool', ['key', 'F5']);
-    const deadline = Date.now() + 30000;
-    let now = await app.eval(probe).catch(() => null);
-    while (!(now && now.origin !== first && now.ready === 'complete')) {
-      assert.ok(Date.now() < deadline, 'the page reloads');
-      await new Promise((r) => setTimeout(r, 50));
-      now = await app.eval(probe).catch(() => null);
-    }
-    assert.equal(now.marked, false);
-    // The start-up ran again: chapter 44 with line 2 current.
-    assert.equal(await app.eval(() => window.quorPage.CursorState.LineNo), 1);
-
-    // A page that cancels F5 keeps it: the key after it is handled by the same document.
-    await app.eval(() => window.addEventListener('keydown', (e) => e.key === 'F5' && e.preventDefault(), { capture: true }));
-    const second = await app.eval(mark);
-    await app.realInput(['key', 'F5'], 'keyup');
-    await app.realInput(['key', 'Escape'], 'keyup');
-    assert.deepEqual(await app.eval(probe), { origin: second, marked: true, ready: 'complete' });
   });
 
   it('reports single, double and triple taps, and starts a new series with another modifier', async () => {
@@ -172,5 +139,43 @@ describe('keyboard classifier', () => {
     // In the program every real X wheel event carries one notch (see app.wheel).
     const several = (n) => (engine === 'webkit' ? Array(Math.abs(n)).fill(['Wheel', Math.sign(n) * 100]) : [['Wheel', n * 100]]);
     assert.deepEqual(await app.eval(() => window.__log.wheel), [['Wheel', 100], ['Wheel', -100], ...several(2), ...several(-3)]);
+  });
+});
+
+// F5 is the program's own reload key: a program of its own, so that nothing an earlier
+// file did to the shared one takes part.
+describe('the reload key', { skip: engine !== 'webkit' && 'only the program has a reload key' }, () => {
+  let app;
+  before(async () => {
+    app = await openApp({ freshProcess: true });
+    await app.eval(record);
+  });
+  after(async () => {
+    await app?.close();
+  });
+
+  it('reloads the page on a real F5 in the program, unless the page cancels it', async () => {
+    const mark = () => (window.__reloadProbe = performance.timeOrigin);
+    const probe = () => ({ origin: performance.timeOrigin, marked: window.__reloadProbe !== undefined, ready: document.readyState });
+    const first = await app.eval(mark);
+    // Not through app.realInput: the document that would count the key goes away.
+    execFileSync('xdotool', ['key', 'F5']);
+    const deadline = Date.now() + 30000;
+    let now = await app.eval(probe).catch(() => null);
+    while (!(now && now.origin !== first && now.ready === 'complete')) {
+      assert.ok(Date.now() < deadline, 'the page reloads');
+      await new Promise((r) => setTimeout(r, 50));
+      now = await app.eval(probe).catch(() => null);
+    }
+    assert.equal(now.marked, false);
+    // The start-up ran again: chapter 44 with line 2 current.
+    assert.equal(await app.eval(() => window.quorPage.CursorState.LineNo), 1);
+
+    // A page that cancels F5 keeps it: the key after it is handled by the same document.
+    await app.eval(() => window.addEventListener('keydown', (e) => e.key === 'F5' && e.preventDefault(), { capture: true }));
+    const second = await app.eval(mark);
+    await app.realInput(['key', 'F5'], 'keyup');
+    await app.realInput(['key', 'Escape'], 'keyup');
+    assert.deepEqual(await app.eval(probe), { origin: second, marked: true, ready: 'complete' });
   });
 });

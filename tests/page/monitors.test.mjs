@@ -274,20 +274,19 @@ describe('clock badge', () => {
     }
   });
 
-  it('follows a language change at once, and its timer picks up a new time within 10 seconds', async () => {
+  it('follows a language change at once, and its timer runs every 10 seconds and picks up a new time', async () => {
     await app.eval(setTime, [2026, 0, 10, 8, 0], true);
     await app.click('#CONTROLBAR > :nth-child(13)');
     await app.click('.sLANGUAGESYMBOLSMENU > span:nth-of-type(2)');
     assert.deepEqual(await app.eval(setTime, [2026, 0, 10, 8, 0], false), ['10', 'SAB', '08:00']);
-    // Sunday the 11th, one minute before midnight: no explicit tick, the timer writes it.
-    await app.eval(setTime, [2026, 0, 11, 23, 59], false);
-    const deadline = Date.now() + 15000;
-    let shown;
-    while (Date.now() < deadline) {
-      shown = await app.eval(setTime, [2026, 0, 11, 23, 59], false);
-      if (shown[2] === '23:59') break;
-      await new Promise((r) => setTimeout(r, 250));
-    }
-    assert.deepEqual(shown, ['11', 'DOM', '23:59']);
+    // Sunday the 11th, one minute before midnight: no explicit tick; the timer the start-up
+    // started on the window writes it, fired here at once rather than waited for.
+    const timer = await app.eval(`function () {
+      const before = (${setTime})([2026, 0, 11, 23, 59], false);
+      const { Timer } = window.quorPage.ClockBadge;
+      Timer.fire();
+      return { everyMs: Timer.everyMs, before, after: (${setTime})([2026, 0, 11, 23, 59], false) };
+    }`);
+    assert.deepEqual(timer, { everyMs: 10000, before: ['10', 'SAB', '08:00'], after: ['11', 'DOM', '23:59'] });
   });
 });

@@ -2,7 +2,8 @@
 // link the user clicks and a file or link dropped on the window leave the page
 // where it is; web, mail and phone links go to the default application (here a
 // stand-in that notes the URL, set up by run.mjs). The policy is the program's,
-// so these run on the real program only.
+// so these run on the real program only, in a program of their own; they wait for
+// the program's own log line of each refusal ("navigation to ... refused").
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
@@ -10,6 +11,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'no
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { openApp, engine } from './lib/app.mjs';
+import { programLogMark, waitForProgramLog } from './lib/program-log.mjs';
 
 const shellOnly = engine !== 'webkit' && 'the navigation policy is the program’s; Chromium has none';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -31,7 +33,7 @@ describe('navigation', { skip: shellOnly }, () => {
   let page;
   const here = async () => app.eval(() => ({ href: location.href, timeOrigin: performance.timeOrigin, title: !!window.quorPage?.TitleLine }));
   before(async () => {
-    app = await openApp();
+    app = await openApp({ freshProcess: true });
   });
   beforeEach(async () => {
     await app.reload();
@@ -43,15 +45,19 @@ describe('navigation', { skip: shellOnly }, () => {
   });
 
   it('a script cannot take the window to another address', async () => {
-    for (const url of ['https://example.com/', 'about:blank', 'http://127.0.0.1:9/', 'mailto:someone@example.com']) {
+    // (a loopback port WebKit lets a page ask for: WebKit itself stops a page from asking for ports such as 9)
+    for (const url of ['https://example.com/', 'about:blank', 'http://127.0.0.1:8/', 'mailto:someone@example.com']) {
+      const mark = programLogMark();
       await app.eval((u) => setTimeout(() => (location.href = u), 0), url);
-      await sleep(1500);
+      await waitForProgramLog(`navigation to ${url} refused`, mark);
       assert.deepEqual(await here(), page, `after location.href = ${url}`);
       assert.ok(!opened().includes(url), `${url} was not handed to the default application`);
     }
     // A frame's inline document is let through the policy; at the top the window loads its page again.
+    const mark = programLogMark();
     await app.eval(() => setTimeout(() => (location.href = 'about:srcdoc'), 0));
-    await sleep(1500);
+    await waitForProgramLog('about:srcdoc replaced the page', mark);
+    await waitForProgramLog('page loaded', mark);
     for (let tries = 0; !(await here().catch(() => null))?.title && tries < 50; tries += 1) await sleep(100);
     const after = await here();
     assert.equal(after.href, page.href, 'after location.href = about:srcdoc');
@@ -78,8 +84,11 @@ describe('navigation', { skip: shellOnly }, () => {
         document.getElementById('probe-link')?.remove();
         document.body.append(a);
       }, link);
+      const mark = programLogMark();
       await app.click('#probe-link');
-      const handed = await waitForOpened(link.href, link.opens ? 5000 : 1500);
+      // The program hands the link on, or says it refused it; either way it has decided.
+      if (!link.opens) await waitForProgramLog(`navigation to ${link.href} refused`, mark);
+      const handed = link.opens ? await waitForOpened(link.href) : opened();
       assert.equal(handed.includes(link.href), link.opens, `${link.href}${link.target ? ' (new window)' : ''}: ${JSON.stringify(handed)}`);
       assert.deepEqual(await here(), page, `the page stays after a click on ${link.href}`);
     }
@@ -97,6 +106,7 @@ describe('navigation', { skip: shellOnly }, () => {
           window.__drags = { dragenter: 0, dragover: 0 };
           for (const type of ['dragenter', 'dragover']) window.addEventListener(type, () => window.__drags[type]++, { capture: true });
         });
+        const mark = programLogMark();
         const source = spawn(dragSource, [uri], { env: process.env, stdio: ['ignore', 'pipe', 'inherit'] });
         const ended = new Promise((r) => source.on('exit', r));
         await new Promise((resolve, reject) => {
@@ -126,7 +136,10 @@ describe('navigation', { skip: shellOnly }, () => {
         xdo('mouseup', 1);
         await Promise.race([ended, sleep(5000)]);
         if (source.exitCode === null) source.kill();
-        await sleep(1000);
+        // The drop is over once the drag source has ended. A navigation it asks for is refused at
+        // once (the program logs it); WebKit itself stops a page from asking for a file, and then
+        // the program has nothing to log: a second without a refusal is taken as the end.
+        await waitForProgramLog(`navigation to ${uri} refused`, mark, { ms: 1000, required: false });
         const drags = await app.eval(() => window.__drags);
         assert.ok(drags?.dragenter > 0, `the drag of ${uri} reached the page: ${JSON.stringify(drags)}`);
         assert.deepEqual(await here(), page, `the page stays after ${uri} is dropped`);

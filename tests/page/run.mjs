@@ -6,12 +6,18 @@
 //   served on loopback by the project's own server, build/quor-pageserve.
 // webkit: the real program, build/quor --automation, through WebKitWebDriver,
 //   on an Xvfb of its own (with openbox), pointer and keys as real X input.
+//
+// The files run one after the other, each in a process of its own, and share
+// one session (tests/page/lib/shared-session.mjs); the run ends with each file's
+// time and the counts of all files.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { createWriteStream, existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { basename, dirname, join, resolve } from 'node:path';
+import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
+import { endRecordedSession } from './lib/shared-session.mjs';
 import { waitForDriver } from './lib/webdriver.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -129,8 +135,21 @@ if (engine === 'chromium' && env.QUOR_PAGE_URL) {
   delete env.WAYLAND_DISPLAY;
   start('openbox', ['--sm-disable'], { env, stdio: 'ignore' });
   standInDefaultApplication(env);
+  // The program's own log (its debug lines too, e.g. "navigation to ... refused") goes
+  // to QUOR_PROGRAM_LOG, which tests read; its warnings are shown as before.
+  env.G_MESSAGES_DEBUG = 'quor';
+  env.QUOR_PROGRAM_LOG = join(mkdtempSync(join(tmpdir(), 'quor-log-')), 'program.log');
+  process.on('exit', () => rmSync(dirname(env.QUOR_PROGRAM_LOG), { recursive: true, force: true }));
   const port = await freePort();
-  start('WebKitWebDriver', [`--port=${port}`], { env });
+  const driver = start('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  const log = createWriteStream(env.QUOR_PROGRAM_LOG);
+  // GLib writes debug lines to standard output, warnings to standard error.
+  for (const output of [driver.stdout, driver.stderr]) {
+    createInterface({ input: output }).on('line', (line) => {
+      log.write(line + '\n');
+      if (!/quor-DEBUG/.test(line)) process.stderr.write(line + '\n');
+    });
+  }
   env.QUOR_WEBDRIVER_URL = `http://127.0.0.1:${port}`;
   env.QUOR_PAGE_URL = 'quor://app/index.html';
   env.QUOR_PROGRAM = program;
@@ -144,16 +163,69 @@ const tests = files.length
       .sort()
       .map((f) => join(here, f));
 console.log(`page suite on ${engine}: ${tests.length} file(s)`);
-// The timeout bounds each test file as a whole: a long file on a loaded machine needs minutes.
-// A file that runs out of time is killed with its session still open; the record lets
-// the next file end that session first.
 env.QUOR_SESSION_RECORD = join(mkdtempSync(join(tmpdir(), 'quor-suite-')), 'session');
+process.on('exit', () => rmSync(dirname(env.QUOR_SESSION_RECORD), { recursive: true, force: true }));
+// The timeout bounds each test file as a whole: a long file on a loaded machine needs minutes.
 const timeout = process.env.QUOR_TEST_TIMEOUT ?? '600000';
-const runner = spawn(process.execPath, ['--test', '--test-concurrency=1', `--test-timeout=${timeout}`, ...tests], {
-  stdio: 'inherit',
-  env,
-});
-runner.on('exit', (code, signal) => {
-  stopAll();
-  process.exit(code ?? (signal ? 1 : 0));
-});
+const spec = process.stdout.isTTY;
+// The runner's closing counts, "# pass 12" (TAP) or "ℹ pass 12" (spec): added up over the files.
+const COUNT = /^(?:# |\u2139 )(tests|suites|pass|fail|cancelled|skipped|todo|duration_ms) ([\d.]+)$/;
+const totals = { tests: 0, suites: 0, pass: 0, fail: 0, cancelled: 0, skipped: 0, todo: 0, duration_ms: 0 };
+
+/**
+ * Runs one test file in a process of its own, the file run by Node's test runner
+ * directly; resolves with its exit status. A file that runs out of time is killed;
+ * such a file, or one that ends in failure without a failed test (a crash), counts
+ * as one failed test.
+ */
+function runFile(file, first) {
+  return new Promise((done) => {
+    const runner = start(process.execPath, [`--test-reporter=${spec ? 'spec' : 'tap'}`, file], { env });
+    let timedOut = false;
+    let failures = 0;
+    const timer = setTimeout(() => {
+      timedOut = true;
+      runner.kill('SIGTERM');
+    }, Number(timeout));
+    createInterface({ input: runner.stdout }).on('line', (line) => {
+      const count = COUNT.exec(line);
+      if (!count) {
+        if (first || line !== 'TAP version 13') console.log(line);
+        return;
+      }
+      totals[count[1]] += Number(count[2]);
+      if (count[1] === 'fail') failures += Number(count[2]);
+    });
+    // 'close', not 'exit': the counts are read to the last line first
+    runner.on('close', (code, signal) => {
+      clearTimeout(timer);
+      const status = code ?? 1;
+      if (status !== 0 && failures === 0) {
+        totals.tests += 1;
+        totals.fail += 1;
+        const why = timedOut ? `ran out of its ${timeout} ms` : `ended with ${signal ?? `status ${code}`}`;
+        console.log(`not ok - ${basename(file)} ${why}`);
+      }
+      done(status);
+    });
+  });
+}
+
+const times = [];
+let failed = false;
+for (const [index, file] of tests.entries()) {
+  const started = Date.now();
+  const status = await runFile(file, index === 0);
+  times.push(`${basename(file).replace(/\.test\.mjs$|\.mjs$/, '')} ${((Date.now() - started) / 1000).toFixed(1)}`);
+  if (status !== 0) {
+    failed = true;
+    // Whatever the file left in the session (it may have been killed halfway) goes with it.
+    await endRecordedSession(env.QUOR_WEBDRIVER_URL, env.QUOR_SESSION_RECORD);
+  }
+}
+await endRecordedSession(env.QUOR_WEBDRIVER_URL, env.QUOR_SESSION_RECORD);
+const mark = spec ? '\u2139' : '#';
+console.log(`${mark} seconds per file on ${engine}: ${times.join(', ')}`);
+for (const [name, value] of Object.entries(totals)) console.log(`${mark} ${name} ${name === 'duration_ms' ? value.toFixed(0) : value}`);
+stopAll();
+process.exit(failed || totals.fail > 0 ? 1 : 0);

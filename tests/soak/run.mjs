@@ -2,8 +2,9 @@
 // The random-input soak on one engine or both:
 //   node tests/soak/run.mjs chromium|webkit|both [--seed N] [--actions N]
 // Without --seed a new seed is drawn and printed; a failure prints the seed and
-// the action index, and the same seed replays the same run.
-import { spawnSync } from 'node:child_process';
+// the action index, and the same seed replays the same run. "both" runs the two
+// engines side by side and shows each one's output when it ends.
+import { spawn } from 'node:child_process';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -26,20 +27,34 @@ if (!Number.isInteger(seed) || !Number.isInteger(actions) || actions < 1) {
   process.exit(2);
 }
 
-let failed = false;
-for (const engine of target === 'both' ? ['chromium', 'webkit'] : [target]) {
-  console.log(`soak on ${engine}: seed ${seed}, ${actions} actions`);
-  const run = spawnSync(process.execPath, [join(root, 'tests', 'page', 'run.mjs'), engine, join(here, 'soak.test.mjs')], {
-    stdio: 'inherit',
-    env: {
-      ...process.env,
-      QUOR_SOAK_SEED: String(seed),
-      QUOR_SOAK_ACTIONS: String(actions),
-      // a second an action is ample; the long run needs far more than a page test's limit
-      QUOR_TEST_TIMEOUT: String(Math.max(600000, actions * 1000)),
-      QUOR_EXPOSE_GC: '1',
-    },
+/** Runs the soak on one engine; resolves with its exit status and everything it printed. */
+function soak(engine) {
+  return new Promise((done) => {
+    const run = spawn(process.execPath, [join(root, 'tests', 'page', 'run.mjs'), engine, join(here, 'soak.test.mjs')], {
+      stdio: ['ignore', 'pipe', 'pipe'],
+      env: {
+        ...process.env,
+        QUOR_SOAK_SEED: String(seed),
+        QUOR_SOAK_ACTIONS: String(actions),
+        // a second an action is ample; the long run needs far more than a page test's limit
+        QUOR_TEST_TIMEOUT: String(Math.max(600000, actions * 1000)),
+        QUOR_EXPOSE_GC: '1',
+      },
+    });
+    let output = `soak on ${engine}: seed ${seed}, ${actions} actions\n`;
+    run.stdout.on('data', (chunk) => (output += chunk));
+    run.stderr.on('data', (chunk) => (output += chunk));
+    run.on('close', (code, signal) => done({ status: code ?? (signal ? 1 : 0), output }));
   });
-  if (run.status !== 0) failed = true;
 }
+
+const engines = target === 'both' ? ['chromium', 'webkit'] : [target];
+let failed = false;
+await Promise.all(
+  engines.map(async (engine) => {
+    const { status, output } = await soak(engine);
+    process.stdout.write(output);
+    if (status !== 0) failed = true;
+  }),
+);
 process.exit(failed ? 1 : 0);

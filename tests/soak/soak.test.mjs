@@ -26,6 +26,15 @@ const HEAP_SLACK = 8 << 20;
 const HEAP_PER_OBJECT = 64 << 10;
 const HEAP_PER_ALERT = 8 << 10;
 
+/** True when process `pid` runs on this run's X server (another run's program may be started from the same file). */
+function onOurDisplay(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0').includes(`DISPLAY=${process.env.DISPLAY}`);
+  } catch {
+    return false;
+  }
+}
+
 /** The program's processes (the program and the web engine's own) by id, webkit runs only. */
 function programProcesses() {
   if (engine !== 'webkit') return [];
@@ -34,7 +43,9 @@ function programProcesses() {
     .map((line) => /^\s*(\d+)\s+(\d+)\s+(.*)$/.exec(line))
     .filter(Boolean)
     .map(([, pid, ppid, args]) => ({ pid: Number(pid), ppid: Number(ppid), args }));
-  const program = table.filter((p) => p.args.startsWith(process.env.QUOR_PROGRAM) && p.args.includes('--automation'));
+  const program = table.filter(
+    (p) => p.args.startsWith(process.env.QUOR_PROGRAM) && p.args.includes('--automation') && onOurDisplay(p.pid),
+  );
   const ids = new Set(program.map((p) => p.pid));
   for (let grew = true; grew; ) {
     grew = false;

@@ -39,6 +39,7 @@ describe('classifyKey', () => {
     ['Tab', key('Tab', 'Tab'), ['modifier', '', 'Tab']],
     ['Escape', key('Escape', 'Escape'), ['', '', 'Escape']],
     ['a function key', key('F2', 'F2'), ['', '', 'F2']],
+    ['F1', key('F1', 'F1'), ['', '', 'F1']],
     ['a dead key', key('Dead', 'BracketLeft'), ['', '', 'Dead']],
     ['a letter on a platform without codes', key('q', '', false, 81), ['symbol', 'alphabetic', 'q']],
     ['a digit on a platform without codes', key('5', 'Unidentified', false, 53), ['symbol', 'numeric', '5']],

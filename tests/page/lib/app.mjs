@@ -2,10 +2,12 @@
 // QUOR_ENGINE ("chromium" or "webkit"), opened on the app's index.html.
 // tests/page/run.mjs starts the driver (and, for Chromium, the loopback page
 // server) and passes their addresses in QUOR_WEBDRIVER_URL and QUOR_PAGE_URL.
+// The files of one run share the session (lib/shared-session.mjs).
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { endRecordedSession, recordedSession, recordSession } from './shared-session.mjs';
 import { Session } from './webdriver.mjs';
 
 export const engine = process.env.QUOR_ENGINE ?? 'chromium';
@@ -66,6 +68,23 @@ function countInputEvents(type) {
   return window.__quorInputCounts[type];
 }
 
+/**
+ * Runs in the page: resolves with true once the window has seen `total` events of `type`
+ * (counted by countInputEvents, which starts the count), or with false after `ms`. The page waits, so that a
+ * wait costs one WebDriver round trip rather than one a poll.
+ */
+function awaitInputEvents(type, total, ms) {
+  const deadline = performance.now() + ms;
+  return new Promise((resolve) => {
+    const check = () => {
+      if ((window.__quorInputCounts?.[type] ?? 0) >= total) resolve(true);
+      else if (performance.now() > deadline) resolve(false);
+      else setTimeout(check, 5);
+    };
+    check();
+  });
+}
+
 // WebDriver's key values for the keys the page handles, as X key names.
 const X_KEYS = {
   '\uE003': 'BackSpace', '\uE004': 'Tab', '\uE006': 'Return', '\uE007': 'Return', '\uE008': 'Shift_L',
@@ -83,12 +102,60 @@ function xKeyName(key) {
   return `U${key.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}`;
 }
 
+/** How long a session taken over from an earlier file may take to answer before a new one is started. */
+const TAKE_OVER_TIMEOUT_MS = 15000;
+
+/** Runs in the page: empties what the page's origin keeps for the life of the process. */
+async function emptyOriginStorage() {
+  for (const storage of ['localStorage', 'sessionStorage']) {
+    try {
+      window[storage].clear();
+    } catch {
+      // no such storage for this origin
+    }
+  }
+  window.name = '';
+  const databases = (await globalThis.indexedDB?.databases?.().catch(() => [])) ?? [];
+  await Promise.all(
+    databases.map(
+      ({ name }) =>
+        new Promise((done) => {
+          const request = indexedDB.deleteDatabase(name);
+          request.onsuccess = request.onerror = request.onblocked = done;
+        }),
+    ),
+  );
+}
+
 class App {
-  constructor(session, url, profileDir) {
+  /** `shared`: the run's files share the session; closing it leaves it to the next file. */
+  constructor(session, url, profileDir, shared = false) {
     this.session = session;
     this.url = url;
     this.profileDir = profileDir;
+    this.shared = shared;
     this.engine = engine;
+  }
+
+  /**
+   * Makes a session an earlier file used what a new one would be: no alert open,
+   * no key or button held, the pointer at the viewport's origin (Chromium; the
+   * program's X pointer stays where it is, as it does between programs), no
+   * storage of the page's origin. Throws when the session does not answer.
+   */
+  async takeOver() {
+    await this.session.command('POST', '/alert/dismiss', {}, TAKE_OVER_TIMEOUT_MS).catch(() => {});
+    const at = await this.session.command('GET', '/url', undefined, TAKE_OVER_TIMEOUT_MS);
+    if (this.engine === 'webkit') {
+      releaseRealInput();
+    } else {
+      await this.session.releaseActions();
+      await this.pointer([{ type: 'pointerMove', duration: 0, origin: 'viewport', x: 0, y: 0 }]);
+      await this.session.releaseActions();
+    }
+    if (new URL(at).origin !== new URL(this.url).origin) await this.reload();
+    await this.eval(emptyOriginStorage);
+    await this.session.command('DELETE', '/cookie').catch(() => {});
   }
 
   /** A fresh load of index.html: the page's start-up runs again. */
@@ -183,11 +250,7 @@ class App {
 
   /** Waits until the page has seen `total` events of `eventType` since the harness started counting. */
   async waitForInput(eventType, total, context = '') {
-    const deadline = Date.now() + 5000;
-    while ((await this.eval(countInputEvents, eventType)) < total) {
-      if (Date.now() > deadline) throw new Error(`the page saw no ${eventType} ${context}`.trim());
-      await new Promise((r) => setTimeout(r, 10));
-    }
+    if (!(await this.eval(awaitInputEvents, eventType, total, 5000))) throw new Error(`the page saw no ${eventType} ${context}`.trim());
   }
 
   async moveTo(x, y) {
@@ -328,9 +391,10 @@ class App {
     return png;
   }
 
+  /** Ends the session; a shared one is left open for the run's next file, which takes it over. */
   async close() {
+    if (this.shared) return;
     try {
-      if (process.env.QUOR_SESSION_RECORD) rmSync(process.env.QUOR_SESSION_RECORD, { force: true });
       await this.session.delete();
     } catch (error) {
       // the program ends with its one window, so the window may be gone before the session is
@@ -341,37 +405,65 @@ class App {
   }
 }
 
-/**
- * Ends the session that a test file killed by its timeout left open: the real program's
- * driver takes one session at a time, so every later file would be refused.
- */
-async function endLeftoverSession(driver) {
-  const record = process.env.QUOR_SESSION_RECORD;
-  if (!record || !existsSync(record)) return;
-  const id = readFileSync(record, 'utf8').trim();
-  rmSync(record, { force: true });
-  if (id) await new Session(driver, id, {}).delete().catch(() => {});
+/** Every key the suite presses in the program, by X name: what a file may have left held. */
+const X_KEY_NAMES = [...new Set(Object.values(X_KEYS))].concat([...'abcdefghijklmnopqrstuvwxyz0123456789']);
+
+/** Releases any key or button still held on the program's X server (a release of one that is up does nothing). */
+function releaseRealInput() {
+  execFileSync('xdotool', ['keyup', '--delay', '0', ...X_KEY_NAMES], { env: process.env });
+  for (const button of ['1', '2', '3']) execFileSync('xdotool', ['mouseup', button], { env: process.env });
+}
+
+async function startSession(driver, url, shared, programArgs, reusable) {
+  const profileDir = engine === 'chromium' ? mkdtempSync(join(tmpdir(), 'quor-chromium-')) : undefined;
+  let session;
+  try {
+    session = await Session.create(driver, capabilitiesFor(profileDir, programArgs));
+  } catch (error) {
+    if (profileDir) rmSync(profileDir, { recursive: true, force: true });
+    throw error;
+  }
+  if (shared) recordSession({ id: session.id, profileDir, reusable });
+  return new App(session, url, profileDir, shared);
 }
 
 /**
  * Opens the application on the engine of this run and waits for its start-up to finish.
- * `programArgs`: further arguments of the real program after --automation (webkit runs only).
+ * Under tests/page/run.mjs the files of a run share one session: each call takes it over
+ * (App.takeOver) and loads the page afresh, so a file starts as it would in a new
+ * program. `freshProcess: true` starts a new program (or browser) for a file whose
+ * tests need one (a reload key, navigations, the command bridge, what the first load
+ * of a process fetches, a shell that keeps a window's state); QUOR_FRESH_SESSIONS=1
+ * starts one for every call. `programArgs`: further arguments of the real program
+ * after --automation (webkit runs only), which always start a new program.
+ * `keepsState: true` (and `programArgs`): the program keeps what this file did (a
+ * settings folder, the window's lines file), so no later file takes it over.
  */
-export async function openApp({ programArgs = [] } = {}) {
+export async function openApp({ freshProcess = false, programArgs = [], keepsState = false } = {}) {
   const driver = process.env.QUOR_WEBDRIVER_URL;
   const url = process.env.QUOR_PAGE_URL;
   if (!driver || !url) throw new Error('run the page suite through tests/page/run.mjs');
-  const profileDir = engine === 'chromium' ? mkdtempSync(join(tmpdir(), 'quor-chromium-')) : undefined;
-  await endLeftoverSession(driver);
   if (programArgs.length > 0 && engine !== 'webkit') throw new Error('only the real program takes arguments');
-  const session = await Session.create(driver, capabilitiesFor(profileDir, programArgs));
-  if (process.env.QUOR_SESSION_RECORD) writeFileSync(process.env.QUOR_SESSION_RECORD, session.id);
-  const app = new App(session, url, profileDir);
+  const shared = Boolean(process.env.QUOR_SESSION_RECORD);
+  let app = null;
+  const reusable = programArgs.length === 0 && !keepsState;
+  const recorded = shared && !freshProcess && reusable && process.env.QUOR_FRESH_SESSIONS !== '1' ? recordedSession() : null;
+  if (recorded?.reusable) {
+    app = new App(new Session(driver, recorded.id, {}), url, recorded.profileDir, true);
+    // A session that no longer answers is ended; a new one takes its place.
+    if (!(await app.takeOver().then(() => true, () => false))) app = null;
+  }
+  if (!app) {
+    // The real program's driver takes one session at a time.
+    if (shared) await endRecordedSession(driver);
+    app = await startSession(driver, url, shared, programArgs, reusable);
+  }
   try {
     if (engine === 'chromium') await app.fitViewport(1920, 1080);
     await app.reload();
   } catch (error) {
-    await app.close().catch(() => {});
+    if (shared) await endRecordedSession(driver);
+    else await app.close().catch(() => {});
     throw error;
   }
   return app;

@@ -8,11 +8,12 @@ export class WebDriverError extends Error {
   }
 }
 
-async function request(base, method, path, body) {
+async function request(base, method, path, body, timeoutMs) {
   const response = await fetch(base + path, {
     method,
     headers: body === undefined ? {} : { 'Content-Type': 'application/json; charset=utf-8' },
     body: body === undefined ? undefined : JSON.stringify(body),
+    signal: timeoutMs === undefined ? undefined : AbortSignal.timeout(timeoutMs),
   });
   const text = await response.text();
   const value = text ? JSON.parse(text).value : null;
@@ -47,8 +48,9 @@ export class Session {
     this.capabilities = capabilities;
   }
 
-  command(method, path, body) {
-    return request(this.base, method, `/session/${this.id}${path}`, body);
+  /** One W3C command; with `timeoutMs`, a driver that does not answer in time is an error too. */
+  command(method, path, body, timeoutMs) {
+    return request(this.base, method, `/session/${this.id}${path}`, body, timeoutMs);
   }
 
   navigate(url) {
@@ -75,7 +77,7 @@ export class Session {
     return Buffer.from(await this.command('GET', '/screenshot'), 'base64');
   }
 
-  delete() {
-    return this.command('DELETE', '');
+  delete(timeoutMs) {
+    return this.command('DELETE', '', undefined, timeoutMs);
   }
 }
