@@ -9,8 +9,8 @@
 #   desktop        the program under X: start-up, window and bridge; one instance per
 #                  desktop session; the README's Selenium example
 #   packaging      the install tree, its validators, the Debian package and lintian
-#   page-chromium  the page suite on Chromium
-#   page-webkit    the page suite on the real program
+#   page-chromium  the page suite on Chromium (two runs side by side sharing its files)
+#   page-webkit    the page suite on the real program (likewise)
 #   page-compare   the two engines' drawings of the corpus, held to each other
 #   soak           a short random-input soak on both engines, its seed taken from the commit
 #
@@ -50,6 +50,21 @@ soak_seed() {
 }
 soak_actions=200
 
+# The page suite on engine $1, in two runs side by side (each with its own program or
+# browser) that share its files: the suite waits on real input and frames far more than
+# it computes. Their outputs follow each other in the stage's log.
+page_suite() {
+  local engine=$1 queue status=0 other
+  queue=$(mktemp -d)
+  node tests/page/run.mjs "$engine" --queue "$queue" >"$logs/.page-$engine-1.out" 2>&1 &
+  other=$!
+  node tests/page/run.mjs "$engine" --queue "$queue" >"$logs/.page-$engine-2.out" 2>&1 || status=1
+  wait "$other" || status=1
+  cat "$logs/.page-$engine-1.out" "$logs/.page-$engine-2.out"
+  rm -rf "$queue" "$logs/.page-$engine-1.out" "$logs/.page-$engine-2.out"
+  return $status
+}
+
 # What each stage runs.
 run_stage() {
   case $1 in
@@ -68,12 +83,12 @@ run_stage() {
       { [ -f build-fuzz/CMakeCache.txt ] ||
         CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_FUZZ=ON \
           -DQUOR_BUILD_APP=OFF -DQUOR_BUILD_TESTS=OFF; } &&
-        cmake --build build-fuzz -j2 --target fuzz_resolve fuzz_bridge &&
+        cmake --build build-fuzz -j2 --target fuzz_resolve fuzz_bridge fuzz_settings fuzz_lines_file &&
         ctest --test-dir build-fuzz -j2 -L '^fuzz$' --output-on-failure ;;
     desktop) ctest --test-dir build -j2 -L '^desktop$' --output-on-failure ;;
     packaging) ctest --test-dir build -L '^packaging$' --output-on-failure ;;
-    page-chromium) node tests/page/run.mjs chromium ;;
-    page-webkit) node tests/page/run.mjs webkit ;;
+    page-chromium) page_suite chromium ;;
+    page-webkit) page_suite webkit ;;
     page-compare) node --test tests/page/compare/ ;;
     soak)
       local seed

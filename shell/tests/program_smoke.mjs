@@ -212,6 +212,11 @@ describe('bridge through WebDriver', () => {
   });
 });
 
+/** A blank or half-drawn window holds a handful of colours; the drawn page, hundreds. */
+const DRAWN_PAGE_COLOURS = 64;
+const screenColours = () =>
+  Number(execFileSync('bash', ['-c', "import -window root miff:- | convert - -format '%k' info:"], { encoding: 'utf8' }));
+
 describe('settings on a normal start', () => {
   /**
    * Starts the program without --automation under `configHome` as XDG_CONFIG_HOME,
@@ -229,12 +234,12 @@ describe('settings on a normal start', () => {
       stderr += chunk;
     });
     try {
-      for (let waited = 0; !/page loaded/.test(output); waited += 100) {
-        if (waited > 60000) assert.fail(`no load report: ${output}`);
+      // The program says when the page's first frame is drawn; the screen shows it once it
+      // holds more than a blank window's few colours (whatever the background's colour).
+      for (let waited = 0; !/page drawn/.test(output) || screenColours() < DRAWN_PAGE_COLOURS; waited += 100) {
+        if (waited > 60000) assert.fail(`the page was not drawn on the screen: ${output}`);
         await new Promise((r) => setTimeout(r, 100));
       }
-      // The page's start-up and the first theme run after the load report.
-      await new Promise((r) => setTimeout(r, 1500));
       const pixel = execFileSync('import', ['-window', 'root', '-crop', '1x1+8+700', '-depth', '8', 'txt:-'], { encoding: 'utf8' });
       const background = /\((\d+),(\d+),(\d+)/.exec(pixel)?.slice(1, 4).map(Number);
       return { background, problems: stderr.split('\n').filter((line) => line.startsWith('quor:')) };

@@ -9,9 +9,10 @@
 //
 // The files run one after the other, each in a process of its own, and share
 // one session (tests/page/lib/shared-session.mjs); the run ends with each file's
-// time and the counts of all files.
+// time and the counts of all files. With --queue DIR, several runs on one engine
+// (each with its own program or browser) share the files between them.
 import { spawn } from 'node:child_process';
-import { createWriteStream, existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { appendFileSync, createWriteStream, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { basename, dirname, join, resolve } from 'node:path';
@@ -23,9 +24,14 @@ import { waitForDriver } from './lib/webdriver.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..', '..');
 const build = resolve(process.env.QUOR_BUILD_DIR ?? join(root, 'build'));
-const [engine = 'chromium', ...files] = process.argv.slice(2);
-if (!['chromium', 'webkit'].includes(engine)) {
-  console.error(`usage: run.mjs chromium|webkit [test files...]`);
+const [engine = 'chromium', ...rest] = process.argv.slice(2);
+// --queue DIR: several runs on one engine share the files through DIR, each taking the
+// next file no run has taken yet (the longest first, by the last times recorded).
+const queueAt = rest.indexOf('--queue');
+const queue = queueAt === -1 ? null : rest[queueAt + 1];
+const files = queueAt === -1 ? rest : rest.filter((_, i) => i !== queueAt && i !== queueAt + 1);
+if (!['chromium', 'webkit'].includes(engine) || (queueAt !== -1 && !queue)) {
+  console.error(`usage: run.mjs chromium|webkit [--queue DIR] [test files...]`);
   process.exit(2);
 }
 
@@ -162,7 +168,34 @@ const tests = files.length
       .filter((f) => f.endsWith('.test.mjs'))
       .sort()
       .map((f) => join(here, f));
-console.log(`page suite on ${engine}: ${tests.length} file(s)`);
+// Each file's seconds, appended line by line after every run (the last line of a file counts).
+const timesRecord = join(build, 'page-times', `${engine}.log`);
+function lastTimes() {
+  const seconds = new Map();
+  if (!existsSync(timesRecord)) return seconds;
+  for (const line of readFileSync(timesRecord, 'utf8').split('\n')) {
+    const [name, value] = line.split(' ');
+    if (name && Number.isFinite(Number(value))) seconds.set(name, Number(value));
+  }
+  return seconds;
+}
+const nameOf = (file) => basename(file).replace(/\.test\.mjs$|\.mjs$/, '');
+if (queue) {
+  const seconds = lastTimes();
+  tests.sort((a, b) => (seconds.get(nameOf(b)) ?? 0) - (seconds.get(nameOf(a)) ?? 0));
+  mkdirSync(queue, { recursive: true });
+}
+/** Takes `file` for this run: always without a queue; through the queue, only if no other run has. */
+function take(file) {
+  if (!queue) return true;
+  try {
+    mkdirSync(join(queue, basename(file)));
+    return true;
+  } catch {
+    return false;
+  }
+}
+console.log(`page suite on ${engine}: ${tests.length} file(s)${queue ? `, shared with the other runs of ${queue}` : ''}`);
 env.QUOR_SESSION_RECORD = join(mkdtempSync(join(tmpdir(), 'quor-suite-')), 'session');
 process.on('exit', () => rmSync(dirname(env.QUOR_SESSION_RECORD), { recursive: true, force: true }));
 // The timeout bounds each test file as a whole: a long file on a loaded machine needs minutes.
@@ -213,10 +246,14 @@ function runFile(file, first) {
 
 const times = [];
 let failed = false;
-for (const [index, file] of tests.entries()) {
+mkdirSync(dirname(timesRecord), { recursive: true });
+for (const file of tests) {
+  if (!take(file)) continue;
   const started = Date.now();
-  const status = await runFile(file, index === 0);
-  times.push(`${basename(file).replace(/\.test\.mjs$|\.mjs$/, '')} ${((Date.now() - started) / 1000).toFixed(1)}`);
+  const status = await runFile(file, times.length === 0);
+  const seconds = `${nameOf(file)} ${((Date.now() - started) / 1000).toFixed(1)}`;
+  times.push(seconds);
+  appendFileSync(timesRecord, seconds + '\n');
   if (status !== 0) {
     failed = true;
     // Whatever the file left in the session (it may have been killed halfway) goes with it.
