@@ -9,7 +9,7 @@
 #   desktop        the program under X: start-up, window and bridge; one instance per
 #                  desktop session; the README's Selenium example
 #   packaging      the install tree, its validators, the Debian package and lintian
-#   page-chromium  the page suite on Chromium (two runs side by side sharing its files)
+#   page-chromium  the page suite on Chromium (QUOR_PAGE_RUNS=N: N runs sharing its files)
 #   page-webkit    the page suite on the real program (likewise)
 #   page-compare   the two engines' drawings of the corpus, held to each other
 #   soak           a short random-input soak on both engines, its seed taken from the commit
@@ -50,18 +50,21 @@ soak_seed() {
 }
 soak_actions=200
 
-# The page suite on engine $1, in two runs side by side (each with its own program or
-# browser) that share its files: the suite waits on real input and frames far more than
-# it computes. Their outputs follow each other in the stage's log.
+# The page suite on engine $1. QUOR_PAGE_RUNS=N (default 1) splits it into N runs side
+# by side, each with its own program or browser, that share its files: on a machine
+# with cores to spare. On 2 cores two runs beside the C++ trees were no faster, and
+# the scene's timing tests grew flaky. The runs' outputs follow each other in the log.
 page_suite() {
-  local engine=$1 queue status=0 other
+  local engine=$1 runs=${QUOR_PAGE_RUNS:-1} queue status=0 k pids=()
+  ((runs > 1)) || { node tests/page/run.mjs "$engine"; return; }
   queue=$(mktemp -d)
-  node tests/page/run.mjs "$engine" --queue "$queue" >"$logs/.page-$engine-1.out" 2>&1 &
-  other=$!
-  node tests/page/run.mjs "$engine" --queue "$queue" >"$logs/.page-$engine-2.out" 2>&1 || status=1
-  wait "$other" || status=1
-  cat "$logs/.page-$engine-1.out" "$logs/.page-$engine-2.out"
-  rm -rf "$queue" "$logs/.page-$engine-1.out" "$logs/.page-$engine-2.out"
+  for ((k = 1; k <= runs; k++)); do
+    node tests/page/run.mjs "$engine" --queue "$queue" >"$logs/.page-$engine-$k.out" 2>&1 &
+    pids+=($!)
+  done
+  for k in "${pids[@]}"; do wait "$k" || status=1; done
+  for ((k = 1; k <= runs; k++)); do cat "$logs/.page-$engine-$k.out"; rm -f "$logs/.page-$engine-$k.out"; done
+  rm -rf "$queue"
   return $status
 }
 

@@ -95,8 +95,17 @@ class SourceReader {
     const bare = { kind: 'element', tag, attributes, children: [] } as const;
     const kept = fractionSource(element) ?? thirdSource(element);
     if (kept !== null) return { ...bare, children: this.nodes(kept) };
-    if (customElements.get(tag) !== undefined && this.drawsItsContent(element, bare)) return bare;
-    return { ...bare, children: this.nodes(element.childNodes) };
+    if (customElements.get(tag) === undefined) return { ...bare, children: this.nodes(element.childNodes) };
+    if (this.drawsItsContent(element, bare)) return bare;
+    const typed = { ...bare, children: this.nodes(element.childNodes) };
+    // An element that draws the same from its attributes whatever it holds (a sign
+    // typed into) would drop that content when the file opens: the file holds what
+    // opening shows, so that it saves back to the same text.
+    return this.ignoresItsContent(typed, bare) ? bare : typed;
+  }
+
+  private ignoresItsContent(typed: SourceNode & { kind: 'element' }, bare: SourceNode & { kind: 'element' }): boolean {
+    return typed.children.length > 0 && drawnFromAttributes(this.host, typed, 0) === drawnFromAttributes(this.host, bare, 0);
   }
 
   /** Whether the element's content is what it draws from its attributes, in any language. */

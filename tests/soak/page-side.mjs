@@ -194,7 +194,13 @@ export function reopen() {
   const page = window.quorPage;
   const text = page.linesFileText();
   const outcome = page.openLinesFile(text, 'soak.quor');
-  return { ok: outcome.ok, leftOut: outcome.linesLeftOut, same: page.linesFileText() === text, text };
+  const again = page.linesFileText();
+  const before = text.split('\n');
+  const after = again.split('\n');
+  const line = before.findIndex((saved, i) => saved !== after[i]);
+  // On a difference, the first line that differs, as saved and as saved again after opening.
+  const differs = again === text ? null : { line, saved: before[line], reopened: after[line] ?? null };
+  return { ok: outcome.ok, leftOut: outcome.linesLeftOut, same: again === text, differs, text };
 }
 
 /** The state the invariants are checked against. */

@@ -445,7 +445,8 @@ async function perform(app, action) {
       const reopened = await app.eval(pageSide.reopen);
       action.target = `${reopened.text.split('\n').length - 3} lines`;
       if (!reopened.ok || reopened.leftOut !== 0 || !reopened.same) {
-        throw new Error(`the saved lines did not open to the same text: ${JSON.stringify(reopened).slice(0, 2000)}`);
+        const { text, ...found } = reopened;
+        throw new Error(`the saved lines did not open to the same text: ${JSON.stringify(found)}; saved: ${text.slice(0, 2000)}`);
       }
       return null;
     }
