@@ -221,7 +221,8 @@ describe('settings on a normal start', () => {
   /**
    * Starts the program without --automation under `configHome` as XDG_CONFIG_HOME,
    * waits for its page, reads the colour of the page's background at the left edge
-   * of the screen, and closes it. Returns its standard error and that colour.
+   * of its window (at 8, 300: inside the 800 by 600 window that a screen without a
+   * window manager leaves it), and closes it. Returns its standard error and that colour.
    */
   const startWith = async (configHome) => {
     const child = spawn(program, [], { env: { ...process.env, XDG_CONFIG_HOME: configHome, G_MESSAGES_DEBUG: 'quor' } });
@@ -240,7 +241,7 @@ describe('settings on a normal start', () => {
         if (waited > 60000) assert.fail(`the page was not drawn on the screen: ${output}`);
         await new Promise((r) => setTimeout(r, 100));
       }
-      const pixel = execFileSync('import', ['-window', 'root', '-crop', '1x1+8+700', '-depth', '8', 'txt:-'], { encoding: 'utf8' });
+      const pixel = execFileSync('import', ['-window', 'root', '-crop', '1x1+8+300', '-depth', '8', 'txt:-'], { encoding: 'utf8' });
       const background = /\((\d+),(\d+),(\d+)/.exec(pixel)?.slice(1, 4).map(Number);
       return { background, problems: stderr.split('\n').filter((line) => line.startsWith('quor:')) };
     } finally {

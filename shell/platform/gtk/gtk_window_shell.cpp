@@ -202,7 +202,14 @@ class GtkWindowShell final : public WindowShell {
                                                    nullptr, nullptr, onFirstFrameShown, self);
   }
 
-  static constexpr const char* kFirstFrameShown = "return await window.quorPage.FirstFrameShown;";
+  // The load can be reported before the page script has run: it waits for the
+  // script's announcement, for a minute at most.
+  static constexpr const char* kFirstFrameShown = R"js(
+    for (let waited = 0; !(window.quorPage && window.quorPage.FirstFrameShown); waited += 20) {
+      if (waited > 60000) throw new Error('the page script did not start');
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    return await window.quorPage.FirstFrameShown;)js";
 
   static void onFirstFrameShown(GObject* view, GAsyncResult* result, gpointer self) {
     GError* raw = nullptr;
