@@ -4,7 +4,7 @@
 import { it } from 'node:test';
 import { writeFileSync } from 'node:fs';
 import { openApp } from '../../tests/page/lib/app.mjs';
-import { caretPoint } from './caret-point.mjs';
+import { caretPoint } from '../../tests/page/lib/caret-point.mjs';
 
 const KEYS = Number(process.env.QUOR_BENCH_KEYS ?? 100);
 const CONTROL = '\uE009';

@@ -5,7 +5,7 @@
 import { it } from 'node:test';
 import { writeFileSync } from 'node:fs';
 import { openApp } from '../../tests/page/lib/app.mjs';
-import { caretPoint } from './caret-point.mjs';
+import { caretPoint } from '../../tests/page/lib/caret-point.mjs';
 
 const REPEAT = Number(process.env.QUOR_BENCH_REPEAT ?? 40);
 const [RIGHT, BACKSPACE] = ['\uE014', '\uE003'];

@@ -5,6 +5,7 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { caretPoint } from './lib/caret-point.mjs';
 import { tapModifiers } from './lib/taps.mjs';
 
 const SHIFT = '\uE008';
@@ -52,17 +53,6 @@ function prepare(lines) {
     window.__moves.push([s.Element, s.CaretOffset, s.caret]);
   });
   window.quorPage.LineView.loadLines(lines);
-}
-
-/** The point at which a click puts the caret before character `offset` of the element's first text (or after its last). */
-function caretPoint(selector, offset) {
-  const text = document.createTreeWalker(document.querySelector(selector), NodeFilter.SHOW_TEXT).nextNode();
-  const range = document.createRange();
-  const end = offset >= text.length;
-  range.setStart(text, end ? offset - 1 : offset);
-  range.setEnd(text, end ? offset : offset + 1);
-  const box = range.getBoundingClientRect();
-  return { x: end ? box.right - 1 : box.left + 1, y: box.top + box.height / 2 };
 }
 
 const state = () => window.__state();
