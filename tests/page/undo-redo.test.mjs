@@ -8,6 +8,7 @@ import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
 import { caretPoint } from './lib/caret-point.mjs';
+import { generator } from './lib/seeded-random.mjs';
 
 const SHIFT = '\uE008';
 const CONTROL = '\uE009';
@@ -304,18 +305,6 @@ function somewhereToClick(a) {
   return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
 }
 
-/** mulberry32: a seeded generator, so that a failing run can be replayed. */
-function generator(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
 describe('undo and redo on a random run', () => {
   let app;
   before(async () => {
@@ -328,8 +317,7 @@ describe('undo and redo on a random run', () => {
   it('returns the lines step by step to markups they showed, and redo replays them', async (t) => {
     const seed = process.env.QUOR_UNDO_SEED ? Number(process.env.QUOR_UNDO_SEED) : Math.floor(Math.random() * 2 ** 31);
     const actions = Number(process.env.QUOR_UNDO_ACTIONS || 70);
-    const next = generator(seed);
-    const pick = (list) => list[Math.floor(next() * list.length)];
+    const { next, pick } = generator(seed);
     await app.reload();
     await app.eval(prepare, LINES);
     // Keywords draw themselves from their tables: characters typed into one are

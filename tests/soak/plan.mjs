@@ -3,23 +3,7 @@
 // seed names one run exactly (the page's own state decides only which elements
 // are on screen to choose from).
 
-/** mulberry32: a 32-bit state, fast and good enough to pick actions. */
-export function generator(seed) {
-  let state = seed >>> 0;
-  const next = () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-  return {
-    next,
-    int: (n) => Math.floor(next() * n),
-    pick: (list) => list[Math.floor(next() * list.length)],
-    chance: (p) => next() < p,
-  };
-}
+export { generator } from '../page/lib/seeded-random.mjs';
 
 // WebDriver key values of the keys the page handles.
 export const KEY = {

@@ -6,6 +6,7 @@ import { ChapterLines } from '../../page/notation/corpus/lines';
 import { buildVocabulary, markupText, sanitizeLine, StyledTextProperties, type LineVocabulary } from '../../page/notation/line-source';
 import { ColourIcons, TextItemStyles } from '../../page/editor/palette-items';
 import { readLinesFile, writeLinesFile, MaxLinesFileBytes, MaxLinesFileLines } from '../../page/notation/lines-file';
+import { generator } from '../page/lib/seeded-random.mjs';
 
 /** The page takes the notation's tags from its element registry; here every hyphenated tag the examples use stands in for it. */
 const NotationTagNames = [...new Set(ChapterLines.flat().flatMap((line) => [...line.matchAll(/<([a-z0-9]*-[a-z0-9-]*)/gi)].map((m) => (m[1] as string).toLowerCase())))];
@@ -156,18 +157,6 @@ describe('markupText', () => {
   });
 });
 
-/** A small seeded generator (mulberry32), so that a failure names the seed that shows it. */
-function generator(seed: number): () => number {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
 const Pieces = [
   '<', '>', '</', '/>', '=', '"', "'", '&', ';', '#', '&#', '&#x', '\n', '\r', '\r\n', ' ', '\t', '\0', '--', '<!--', '-->',
   '<x->', '</x->', '<t->', '</t->', '<e-n>', '</e-n>', '<k-g L=1>', '<script>', '</script>', '<svg>', '<style>', '<a href=x>',
@@ -182,7 +171,7 @@ describe('the reader never throws, and what it accepts saves back to the same te
   });
   for (let seed = 1; seed <= 300; seed += 1) {
     it(`seed ${seed}`, () => {
-      const random = generator(seed);
+      const random = generator(seed).next;
       const pick = <T>(list: readonly T[]): T => list[Math.floor(random() * list.length)] as T;
       let text: string;
       if (seed % 2 === 0) {
