@@ -62,7 +62,7 @@ class GtkWindowShell final : public WindowShell {
       }
     }
     if (!path) return;
-    if (shell.pageLoaded_) {
+    if (shell.pageStarted_) {
       openFileInPage(shell.lines_, *path);
     } else {
       shell.pendingFile_ = path;
@@ -170,7 +170,7 @@ class GtkWindowShell final : public WindowShell {
     if (event == WEBKIT_LOAD_COMMITTED) {
       // A page loaded afresh shows no file of this window's.
       auto& self_ = *static_cast<GtkWindowShell*>(self);
-      self_.pageLoaded_ = false;
+      self_.pageStarted_ = false;
       self_.lines_.file.reset();
       self_.lines_.lastRead.reset();
       self_.lines_.setModified(false);
@@ -187,12 +187,7 @@ class GtkWindowShell final : public WindowShell {
       return;
     }
     if (event != WEBKIT_LOAD_FINISHED) return;
-    auto& shell = *static_cast<GtkWindowShell*>(self);
-    shell.pageLoaded_ = true;
-    if (shell.pendingFile_) {
-      openFileInPage(shell.lines_, *shell.pendingFile_);
-      shell.pendingFile_.reset();
-    }
+    const auto& shell = *static_cast<GtkWindowShell*>(self);
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - shell.started_);
     g_debug("page loaded %lld ms after start", static_cast<long long>(elapsed.count()));
@@ -216,14 +211,20 @@ class GtkWindowShell final : public WindowShell {
     const GObjectPtr<JSCValue> value(
         webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &raw));
     const GErrorPtr error(raw);
-    if (!value) {
+    auto& shell = *static_cast<GtkWindowShell*>(self);
+    if (value) {
+      const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::chrono::steady_clock::now() - shell.started_);
+      g_debug("page drawn %lld ms after start", static_cast<long long>(elapsed.count()));
+    } else {
       g_debug("the page announced no first frame: %s", error ? error->message : "no answer");
-      return;
     }
-    const auto& shell = *static_cast<GtkWindowShell*>(self);
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - shell.started_);
-    g_debug("page drawn %lld ms after start", static_cast<long long>(elapsed.count()));
+    // Only a started page script can take a file: the load report may come first.
+    shell.pageStarted_ = true;
+    if (shell.pendingFile_) {
+      openFileInPage(shell.lines_, *shell.pendingFile_);
+      shell.pendingFile_.reset();
+    }
   }
 
   static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, const char* uri, GError* error,
@@ -303,7 +304,7 @@ class GtkWindowShell final : public WindowShell {
   GObjectPtr<WebKitNetworkSession> network_;
   WebKitWebView* view_ = nullptr;  // owned by its window
   LinesWindow lines_;
-  bool pageLoaded_ = false;
+  bool pageStarted_ = false;
   std::optional<std::filesystem::path> pendingFile_;
   bool viewGivenToAutomation_ = false;
   std::unique_ptr<SettingsStore> settings_;
