@@ -88,7 +88,8 @@ run_stage() {
           -DQUOR_BUILD_APP=OFF -DQUOR_BUILD_TESTS=OFF; } &&
         cmake --build build-fuzz -j2 --target fuzz_resolve fuzz_bridge fuzz_settings fuzz_lines_file &&
         ctest --test-dir build-fuzz -j2 -L '^fuzz$' --output-on-failure ;;
-    desktop) ctest --test-dir build -j2 -L '^desktop$' --output-on-failure ;;
+    # one at a time: side by side, the X tests' screen readings failed now and then
+    desktop) ctest --test-dir build -L '^desktop$' --output-on-failure ;;
     packaging) ctest --test-dir build -L '^packaging$' --output-on-failure ;;
     page-chromium) page_suite chromium ;;
     page-webkit) page_suite webkit ;;
