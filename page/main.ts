@@ -12,7 +12,7 @@ import { setUpNotation } from './notation/setup';
 import { elementLanguageIndex, listenForElementLanguage } from './notation/language';
 import { defineNotationElements, TokenGroupElement } from './notation/registry';
 import { buildNotePopup } from './notation/note-popup';
-import { createCorpus, loadChapter } from './notation/chapters';
+import { createCorpus, loadChapter } from './chapters/chapters';
 import { installKeyboardClassifier, modifierTapState } from './editor/keyboard-classifier';
 import { createOperationState, operationState } from './editor/operation-state';
 import { listenDispatchOperation, listenWheelAndKeyboard } from './editor/editing-engine';
@@ -41,7 +41,7 @@ import { applyStartLanguage, createSettingsPanel, settingsPanel } from './panels
 import { linesFileText, openLinesFile } from './panels/lines-io';
 import { createLinesDocument, lineFileDocument } from './panels/lines-document';
 import { createIOMenu, ioMenu } from './panels/io-menu';
-import { openedLinesFile } from './notation/opened-file';
+import { openedLinesFile } from './chapters/opened-file';
 
 // The moment the page script starts, for the start-up benchmark.
 performance.mark('quor:page-script');

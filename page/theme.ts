@@ -4,7 +4,6 @@
 import { listen, raise, type ControlBarDetail, type DaytimeMode, type MIDetail } from './bus';
 import { exposeForInspection } from './published-records';
 import { changeMasterFontSize } from './master-font-size';
-import { showSticker } from './panels/sticky-note';
 import { globalSettings } from './settings';
 import { pointRootAtMode, RootPointedSuffixes } from './theme-root-pointers';
 import { ThemeTriples, type ThemeTriple } from './theme-triples';
@@ -104,9 +103,11 @@ export function reapplyThemeOnMI(detail: MIDetail): void {
   applyTheme(modeAnnounced ? 'every class' : 'classes the root does not lead');
 }
 
-/** Control-bar item 5 shows the sticky note. */
-function showStickyNoteFromControlBar(): void {
-  showSticker();
+/** Control-bar item 5 shows the sticky note; the note connects itself when it is built. */
+let showStickyNote: () => void = () => {};
+
+export function connectStickyNote(show: () => void): void {
+  showStickyNote = show;
 }
 
 /** CONTROLBAR listener: the day/night switch flips the mode (its own Arg1 is not consulted). */
@@ -116,7 +117,7 @@ export function toggleDaytimeMode(detail: ControlBarDetail): void {
     settings.DaytimeMode = settings.DaytimeMode === '--n' ? '--d' : '--n';
     raise('MI', { Category: 'DAYNIGHTchanged!', Arg1: settings.DaytimeMode, Arg2: settings.Monitoring });
   }
-  if (detail.Category === '5') showStickyNoteFromControlBar();
+  if (detail.Category === '5') showStickyNote();
 }
 
 /** Start-up step 11: night, monitor group on; the third MI listener. */

@@ -1,7 +1,7 @@
 // The cursor binding: a click on a notation element, or a mouse-up that ends a
 // selection inside a literal's text segment, makes that element's line current.
 import { listen, raise, type QuoretteDetail } from '../bus';
-import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { ancestorByTag, captureCaretOffset, lastRange } from './caret';
 import { cursorState } from './cursor-state';
 import { noteCaretPlacedByPointer } from './line-history';

@@ -2,7 +2,7 @@
 // content to the end of the document selection. Every text node counts, rendered
 // or not, so an offset can differ from the rendered length of a line.
 import { exposeForInspection } from '../published-records';
-import { refreshQuorette } from '../panels/panel-refresh';
+import { refreshQuorette } from './refresh-port';
 import { cursorState } from './cursor-state';
 import { lineView } from './line-view';
 

@@ -6,7 +6,7 @@
 // and such an element is treated as unset, never changed.
 import { listen, raise, type KeyboardDetail, type WheelDetail } from '../bus';
 import { changeMasterFontSize } from '../master-font-size';
-import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { captureCaretOffset, measureCaretOffset, moveCaret, placeCaret } from './caret';
 import { cursorState } from './cursor-state';
 import type { ChangeKind } from './edit-history';

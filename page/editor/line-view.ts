@@ -1,6 +1,6 @@
 // LineView: the numbered lines of the current chapter in BASE, the covers that
 // hide lines scrolled under the control bar, and the veil over the number column.
-import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { globalSettings } from '../settings';
 import { styledElement as styled } from '../styled-element';
 import { pointRootAtMode } from '../theme-root-pointers';
@@ -180,4 +180,9 @@ export function createLineView(): LineView {
 export function lineView(): LineView {
   if (!view) throw new Error('LineView is read before the start-up created it');
   return view;
+}
+
+/** The markup of line `index` as shown, or undefined without such a line. */
+export function shownLineMarkup(index: number): string | undefined {
+  return lineView().Line[index]?.TextDIV.innerHTML;
 }

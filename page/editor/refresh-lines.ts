@@ -2,7 +2,7 @@
 // a language change redraws the keywords of the lines in place.
 import { listen, type MIDetail } from '../bus';
 import { redrawLineWords } from '../notation/language-redraw';
-import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { cursorState } from './cursor-state';
 import { highlightCurrentLineOnMouseover } from './highlight-bar';
 import { lineView } from './line-view';

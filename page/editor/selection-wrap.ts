@@ -2,7 +2,7 @@
 // in a styled `ss-`, splitting text nodes and segments where the selection starts
 // and ends. The literal's offsets are turned into node paths by markup-path.
 import type { AuxDetail } from '../bus';
-import { refreshQuorette } from '../panels/panel-refresh';
+import { refreshQuorette } from './refresh-port';
 import { ancestorByTag, captureCaretOffset } from './caret';
 import { cursorState } from './cursor-state';
 import { encodeMarkupPath, isPathPrefix, offsetToPath, type MarkupPosition } from './markup-path';

@@ -3,7 +3,7 @@
 // markup and caret, exactly as it was shown, then refreshes the panels.
 import { NotationElement, setDrawnMarkup } from '../notation/kinds';
 import { elementLanguageIndex } from '../notation/language';
-import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { cursorState } from './cursor-state';
 import { discardPending, recordChange, takeRedo, takeUndo, type ChangeKind, type HistoryStep } from './edit-history';
 import { lineHistory, type CaretRecord } from './line-history';

@@ -2,22 +2,9 @@
 // written, keyword elements without the words they draw, names and literals as
 // typed. Everything the elements add when they attach (inline styles, classes,
 // drawn words, spacing attributes, glyphs, a keyword's tail) is left behind.
-import { ChapterLines } from './corpus/lines';
 import { drawingInLanguage, LanguageCount } from './language';
-import { buildVocabulary, type LineVocabulary, type SourceNode, writeSourceNodes } from './line-source';
-import { NotationTags } from './registry';
+import { type LineVocabulary, type SourceNode, writeSourceNodes } from './line-source';
 import { ThirdElement } from './sign-elements';
-
-let vocabulary: LineVocabulary | null = null;
-
-/** The notation's tags and the tags and attributes the example chapters use. */
-export function lineVocabulary(): LineVocabulary {
-  vocabulary ??= buildVocabulary(
-    NotationTags.map(([tag]) => tag),
-    ChapterLines.flat(),
-  );
-  return vocabulary;
-}
 
 /** What an element draws from its tag and attributes alone, by language: found by drawing a copy. */
 const drawnContent = new Map<string, string>();
@@ -127,13 +114,13 @@ function escapeText(text: string): string {
   return text.replace(/&/g, '&amp;').replace(/\u00a0/g, '&nbsp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
-/** The source nodes of a shown line's text cell. */
-export function lineSourceNodes(cell: Element): SourceNode[] {
+/** The source nodes of a shown line's text cell, reduced to `vocabulary`. */
+export function lineSourceNodes(cell: Element, vocabulary: LineVocabulary): SourceNode[] {
   const host = document.createElement('div');
   host.style.display = 'none';
   document.body.append(host);
   try {
-    const nodes = new SourceReader(lineVocabulary(), host).nodes(cell.childNodes);
+    const nodes = new SourceReader(vocabulary, host).nodes(cell.childNodes);
     // A commented-out line shows its "--" inside the start marker: in the source it follows it.
     const marker = cell.firstElementChild;
     if (marker?.localName === 'x-' && isCommentMark(marker.lastChild)) {
@@ -146,7 +133,7 @@ export function lineSourceNodes(cell: Element): SourceNode[] {
   }
 }
 
-/** A shown line in canonical source form. */
-export function lineSourceMarkup(cell: Element): string {
-  return writeSourceNodes(lineSourceNodes(cell));
+/** A shown line in canonical source form, reduced to `vocabulary`. */
+export function lineSourceMarkup(cell: Element, vocabulary: LineVocabulary): string {
+  return writeSourceNodes(lineSourceNodes(cell, vocabulary));
 }

@@ -2,8 +2,8 @@
 // a lines file through the program's dialogs, with the window's title naming
 // the file and marking unsaved edits. The program remembers the file's path;
 // the page only knows its name.
-import { loadChapter, setChapterChooser } from '../notation/chapters';
-import { openedLinesFile, setOpenedLinesFile, shownLinesVersion } from '../notation/opened-file';
+import { loadChapter, setChapterChooser } from '../chapters/chapters';
+import { openedLinesFile, setOpenedLinesFile, shownLinesVersion } from '../chapters/opened-file';
 import { readLinesFile } from '../notation/lines-file';
 import { linesFileText, openLinesFile } from './lines-io';
 import { quorShell } from './shell-bridge';

@@ -10,7 +10,7 @@ import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
 import { localeTables } from './locale-tables';
 import { lineMarkupAsText } from './markup-text';
-import { connectPanelRefresh } from './panel-refresh';
+import { connectPanelRefresh } from '../editor/refresh-port';
 
 /** A row of a monitor area: its top offset and the entry of its label in the area's label array. */
 interface MonitorRow {

@@ -7,7 +7,7 @@
 import { listen } from '../../bus';
 import { lineView } from '../../editor/line-view';
 import { highlightCurrentLineOnMouseover } from '../../editor/highlight-bar';
-import { pickChapter } from '../../notation/chapters';
+import { pickChapter } from '../../chapters/chapters';
 import { elementLanguageIndex } from '../../notation/language';
 import { exposeForInspection } from '../../published-records';
 import { setChangedText } from '../../changed-text';

@@ -1,7 +1,7 @@
 // TitleLine: names the current chapter above the lines; clicking it opens the
 // chapter picker, clicking the note marker opens the note pop-up.
 import { showCurrentPicker } from './chapter-picker';
-import { openNote } from './note-popup';
+import { openNote } from '../notation/note-popup';
 
 let titleLine: HTMLDivElement | undefined;
 
