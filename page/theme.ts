@@ -7,6 +7,7 @@ import { changeMasterFontSize } from './master-font-size';
 import { globalSettings } from './settings';
 import { pointRootAtMode, RootPointedSuffixes } from './theme-root-pointers';
 import { ThemeTriples, type ThemeTriple } from './theme-triples';
+import { slot } from './slot';
 
 export interface ThemeStateRecord {
   /** The mode whose values applyTheme copies. */
@@ -15,12 +16,7 @@ export interface ThemeStateRecord {
   MonitorThemeFlag: MIDetail['Arg2'];
 }
 
-let state: ThemeStateRecord | undefined;
-
-function themeState(): ThemeStateRecord {
-  if (!state) throw new Error('the theme engine is used before the start-up set it up');
-  return state;
-}
+const themeState = slot<ThemeStateRecord>('ThemeState');
 
 /** Sets `property` inline on every element of `className` to `value`. */
 export function setClassThemeProperty(className: string, property: string, value: string): void {
@@ -122,7 +118,7 @@ export function toggleDaytimeMode(detail: ControlBarDetail): void {
 
 /** Start-up step 11: night, monitor group on; the third MI listener. */
 export function startThemeEngine(): void {
-  state = { ModePrefix: '--n', MonitorThemeFlag: 1 };
+  themeState.set({ ModePrefix: '--n', MonitorThemeFlag: 1 });
   listen('MI', reapplyThemeOnMI);
   exposeForInspection('ThemeState', () => ({ ...themeState() }));
   exposeForInspection('changeMasterFontSize', () => changeMasterFontSize);

@@ -9,6 +9,7 @@ import { raiseWheelEvent } from './keyboard-classifier';
 import { noteCaretPlacedByPointer, startNewLineHistory } from './line-history';
 import { LineRow, SHORT_LINE_HEIGHT } from './line-row';
 import { operationState } from './operation-state';
+import { slot } from '../slot';
 
 /** The top of row 0, in em. */
 const FIRST_ROW_TOP = 2.7;
@@ -170,17 +171,13 @@ export class LineView {
   }
 }
 
-let view: LineView | undefined;
+const view = slot<LineView>('LineView');
 
 export function createLineView(): LineView {
-  view = new LineView();
-  return view;
+  return view.set(new LineView());
 }
 
-export function lineView(): LineView {
-  if (!view) throw new Error('LineView is read before the start-up created it');
-  return view;
-}
+export const lineView: () => LineView = view;
 
 /** The markup of line `index` as shown, or undefined without such a line. */
 export function shownLineMarkup(index: number): string | undefined {

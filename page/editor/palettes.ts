@@ -22,6 +22,7 @@ import {
 } from './palette-items';
 import { wrapSelection } from './selection-wrap';
 import { lineIndexOf, recordEdit } from './undo-redo';
+import { slot } from '../slot';
 
 const SVG_NS = 'http://www.w3.org/2000/svg';
 /** The palettes open this far below the top of the hovered line, in em. */
@@ -213,17 +214,13 @@ export class PaletteSet {
   }
 }
 
-let palettes: PaletteSet | undefined;
+const palettes = slot<PaletteSet>('PaletteSet');
 
 export function createPaletteSet(): PaletteSet {
-  palettes = new PaletteSet();
-  return palettes;
+  return palettes.set(new PaletteSet());
 }
 
-export function paletteSet(): PaletteSet {
-  if (!palettes) throw new Error('PaletteSet is read before the start-up created it');
-  return palettes;
-}
+export const paletteSet: () => PaletteSet = palettes;
 
 /** The AUX listener: a wrap is a change to undo, of the line that holds the recorded selection. */
 export function listenWrapSelection(): void {

@@ -3,6 +3,7 @@
 import { exposeForInspection } from '../published-records';
 import { styledElement } from '../styled-element';
 import type { Visibility } from './visibility';
+import { slot } from '../slot';
 
 /** The nodes of one entry: a request, an action or a reply. */
 const ENTRY_NODES = 3;
@@ -86,16 +87,13 @@ export class AssistantPanel {
   }
 }
 
-let panel: AssistantPanel | undefined;
+const panel = slot<AssistantPanel>('AssistantPanel');
 
 /** Start-up step 19: the assistant panel, hidden. */
 export function createAssistantPanel(): AssistantPanel {
-  panel = new AssistantPanel();
+  panel.set(new AssistantPanel());
   exposeForInspection('AssistantPanel', assistantPanel);
-  return panel;
+  return panel();
 }
 
-export function assistantPanel(): AssistantPanel {
-  if (!panel) throw new Error('AssistantPanel is used before the start-up created it');
-  return panel;
-}
+export const assistantPanel: () => AssistantPanel = panel;

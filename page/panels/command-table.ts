@@ -3,6 +3,7 @@
 import { exposeForInspection } from '../published-records';
 import { assistantPanel } from './assistant';
 import { scenePanel } from './scene';
+import { slot } from '../slot';
 
 export interface CommandTable {
   /** Shows the assistant panel and adds the markup as an action's output. */
@@ -11,11 +12,11 @@ export interface CommandTable {
   put(geometry: string, description: string): void;
 }
 
-let table: CommandTable | undefined;
+const table = slot<CommandTable>('CommandTable');
 
 /** Start-up step 19, after the assistant and scene panels. */
 export function createCommandTable(): CommandTable {
-  table = {
+  table.set({
     txt(markup) {
       assistantPanel().setVisibility('visible');
       assistantPanel().addActionOutput(markup);
@@ -24,12 +25,9 @@ export function createCommandTable(): CommandTable {
       scenePanel().setVisibility('visible');
       scenePanel().create3DObject(geometry, description);
     },
-  };
+  });
   exposeForInspection('CommandTable', commandTable);
-  return table;
+  return table();
 }
 
-export function commandTable(): CommandTable {
-  if (!table) throw new Error('CommandTable is used before the start-up created it');
-  return table;
-}
+export const commandTable: () => CommandTable = table;

@@ -10,6 +10,7 @@ import { clockBadge } from './clock';
 import { LanguageSymbols } from './label-tables';
 import { localeTables } from './locale-tables';
 import { scaledImageWidth, screenScaleFor, type ScreenScale } from './screen-scale';
+import { slot } from '../slot';
 
 const VERSION = '0.49.1';
 const ITEM_COUNT = 10;
@@ -146,12 +147,12 @@ export class ControlBar {
   }
 }
 
-let bar: ControlBar | undefined;
+const bar = slot<ControlBar>('ControlBar');
 
 /** Start-up step 23: the scale from the screen, the bar (after its language menu), MI listener 6. */
 export function createControlBar(): ControlBar {
   const created = new ControlBar(screenScaleFor(window.screen.width));
-  bar = created;
+  bar.set(created);
   created.changeLanguage();
   document.body.append(created.Bar);
   listen('MI', (detail) => {
@@ -160,7 +161,4 @@ export function createControlBar(): ControlBar {
   return created;
 }
 
-export function controlBar(): ControlBar {
-  if (!bar) throw new Error('ControlBar is read before the start-up created it');
-  return bar;
-}
+export const controlBar: () => ControlBar = bar;

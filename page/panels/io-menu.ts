@@ -8,6 +8,7 @@ import { styledElement } from '../styled-element';
 import { IOMenuLabels, IOMenuNeedsProgramLabel } from './label-tables';
 import { lineFileDocument } from './lines-document';
 import { quorShell } from './shell-bridge';
+import { slot } from '../slot';
 
 /** The bar's "I/O" item. */
 export const IO_ITEM = '3';
@@ -102,12 +103,12 @@ export class IOMenu {
   }
 }
 
-let menu: IOMenu | undefined;
+const menu = slot<IOMenu>('the I/O menu');
 
 /** Builds the hidden menu and answers the bar's "I/O" item, Escape, a click elsewhere and a language change. */
 export function createIOMenu(): IOMenu {
   const created = new IOMenu();
-  menu = created;
+  menu.set(created);
   let ioItem: Element | null = null;
   listen('CONTROLBAR', (detail) => {
     if (detail.Category !== IO_ITEM) return;
@@ -137,7 +138,4 @@ export function createIOMenu(): IOMenu {
   return created;
 }
 
-export function ioMenu(): IOMenu {
-  if (!menu) throw new Error('the I/O menu is read before the start-up created it');
-  return menu;
-}
+export const ioMenu: () => IOMenu = menu;

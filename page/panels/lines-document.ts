@@ -7,6 +7,7 @@ import { openedLinesFile, setOpenedLinesFile, shownLinesVersion } from '../chapt
 import { readLinesFile } from '../notation/lines-file';
 import { linesFileText, openLinesFile } from './lines-io';
 import { quorShell } from './shell-bridge';
+import { slot } from '../slot';
 
 /** How long after the last key or pick the unsaved state is looked at again, in ms. */
 const MODIFIED_CHECK_DELAY = 300;
@@ -158,12 +159,12 @@ export class LinesDocument {
   }
 }
 
-let document_: LinesDocument | undefined;
+const document_ = slot<LinesDocument>('the lines document');
 
 /** The document record, and the listeners that notice edits. */
 export function createLinesDocument(): LinesDocument {
   const created = new LinesDocument();
-  document_ = created;
+  document_.set(created);
   for (const type of ['keydown', 'pointerdown'] as const) {
     window.addEventListener(type, () => created.noteBeforeEdit(), true);
   }
@@ -174,7 +175,4 @@ export function createLinesDocument(): LinesDocument {
   return created;
 }
 
-export function lineFileDocument(): LinesDocument {
-  if (!document_) throw new Error('the lines document is read before the start-up created it');
-  return document_;
-}
+export const lineFileDocument: () => LinesDocument = document_;

@@ -5,6 +5,7 @@ import { exposeForInspection } from '../published-records';
 import { globalSettings } from '../settings';
 import { styledElement } from '../styled-element';
 import { checkIfSingular, SEndings, SuperSubHTML, type GrammaticalNumber } from './response-hints';
+import { slot } from '../slot';
 
 export class ResponseLine {
   ResponseDIV: HTMLDivElement;
@@ -36,19 +37,16 @@ export class ResponseLine {
   }
 }
 
-let line: ResponseLine | undefined;
+const line = slot<ResponseLine>('ResponseLine');
 
 /** Start-up step 20: the response line, empty. */
 export function createResponseLine(): ResponseLine {
-  line = new ResponseLine();
+  line.set(new ResponseLine());
   exposeForInspection('ResponseLine', responseLine);
-  return line;
+  return line();
 }
 
-export function responseLine(): ResponseLine {
-  if (!line) throw new Error('ResponseLine is used before the start-up created it');
-  return line;
-}
+export const responseLine: () => ResponseLine = line;
 
 /** Start-up step 25: announces the initial theme; every MI listener answers. */
 export function startSystem(): void {

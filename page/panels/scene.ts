@@ -6,6 +6,7 @@ import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from './object-d
 import type { Visibility } from './visibility';
 import { loadSceneRuntime } from './scene-runtime-loader';
 import { mendLookAtRelease, type X3DOMRuntimeClasses } from './scene-runtime-mends';
+import { slot } from '../slot';
 
 const X3D_NAMESPACE = 'http://www.web3d.org/specifications/x3d-namespace';
 
@@ -209,16 +210,13 @@ export class ScenePanel {
 /** How many objects the scene keeps (twenty runs of the demo); each costs the runtime its geometry and buffers. */
 export const MAX_SCENE_OBJECTS = 60;
 
-let panel: ScenePanel | undefined;
+const panel = slot<ScenePanel>('ScenePanel');
 
 /** Start-up step 19: the scene panel, hidden, with its grid. */
 export function createScenePanel(): ScenePanel {
-  panel = new ScenePanel();
+  panel.set(new ScenePanel());
   exposeForInspection('ScenePanel', scenePanel);
-  return panel;
+  return panel();
 }
 
-export function scenePanel(): ScenePanel {
-  if (!panel) throw new Error('ScenePanel is used before the start-up created it');
-  return panel;
-}
+export const scenePanel: () => ScenePanel = panel;

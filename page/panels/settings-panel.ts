@@ -22,6 +22,7 @@ import { LanguageNames, SettingsLabel } from './label-tables';
 import { localeTables } from './locale-tables';
 import { keepSettings, type KeepingOutcome } from './settings-keeper';
 import type { Visibility } from './visibility';
+import { slot } from '../slot';
 
 const SETTINGS_ITEM = '0';
 /** The bar's language item, which opens its language menu. */
@@ -202,7 +203,7 @@ function mark(choice: HTMLElement, chosen: boolean): void {
   choice.style.fontWeight = chosen ? '700' : '';
 }
 
-let panel: SettingsPanel | undefined;
+const panel = slot<SettingsPanel>('SettingsPanel');
 
 /**
  * After the control bar: the panel, hidden; CONTROLBAR item 0 shows it, Escape or a
@@ -211,7 +212,7 @@ let panel: SettingsPanel | undefined;
  */
 export function createSettingsPanel(start: StartSettingsRecord): SettingsPanel {
   const created = new SettingsPanel(start);
-  panel = created;
+  panel.set(created);
   document.body.append(created.DIV);
   listen('CONTROLBAR', (detail) => {
     if (detail.Category === SETTINGS_ITEM) created.setVisibility('visible');
@@ -247,7 +248,4 @@ export function applyStartLanguage(start: StartSettingsRecord): void {
   if (start.Language !== DefaultSettings.Language) controlBar().chooseLanguage(start.Language);
 }
 
-export function settingsPanel(): SettingsPanel {
-  if (!panel) throw new Error('SettingsPanel is read before the start-up created it');
-  return panel;
-}
+export const settingsPanel: () => SettingsPanel = panel;

@@ -13,6 +13,7 @@ import {
   WordClasses,
   type ClassPattern,
 } from './word-classes';
+import { slot } from '../slot';
 
 /** The control-bar item that opens the menu. */
 const WORD_CLASSES_ITEM = '7';
@@ -149,17 +150,13 @@ export class WordClassMenu {
   }
 }
 
-let menu: WordClassMenu | undefined;
+const menu = slot<WordClassMenu>('WordClassMenu');
 
 export function createWordClassMenu(): WordClassMenu {
-  menu = new WordClassMenu();
-  return menu;
+  return menu.set(new WordClassMenu());
 }
 
-export function wordClassMenu(): WordClassMenu {
-  if (!menu) throw new Error('WordClassMenu is read before the start-up created it');
-  return menu;
-}
+export const wordClassMenu: () => WordClassMenu = menu;
 
 /** CONTROLBAR listener 2, registered before the menu is built; it reaches the menu when an item is clicked. */
 export function listenWordClassMenu(): void {

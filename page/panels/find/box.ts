@@ -25,6 +25,7 @@ import {
   type FoundEntry,
 } from './documents';
 import { localeTables } from '../locale-tables';
+import { slot } from '../../slot';
 
 /** The control-bar item that opens the box. */
 const FIND_ITEM = '4';
@@ -284,12 +285,12 @@ function bringIntoView(cell: HTMLElement): void {
   base.style.top = `${Math.round((baseTop / height) * 10000) / 100}%`;
 }
 
-let box: FindBox | undefined;
+const box = slot<FindBox>('FindBox');
 
 /** Start-up, after the control bar: the box, hidden; item 4 opens it; a language change relabels it. */
 export function createFindBox(): FindBox {
   const created = new FindBox();
-  box = created;
+  box.set(created);
   listen('CONTROLBAR', (detail) => {
     if (detail.Category === FIND_ITEM) created.open();
   });
@@ -302,7 +303,4 @@ export function createFindBox(): FindBox {
   return created;
 }
 
-export function findBox(): FindBox {
-  if (!box) throw new Error('FindBox is read before the start-up created it');
-  return box;
-}
+export const findBox: () => FindBox = box;
