@@ -1,6 +1,8 @@
 // A page-wide record that the start-up creates once and the page reads ever
 // after. A read before the start-up made it is a fault in the start-up order,
-// so it throws at once rather than handing out undefined.
+// so it throws at once rather than handing out undefined. Disposing the page
+// empties the slot again.
+import { whenDisposed } from './page-lifetime';
 
 export interface Slot<T> {
   /** The record; throws while the start-up has not set it. */
@@ -16,5 +18,10 @@ export function slot<T>(name: string): Slot<T> {
     if (value === undefined) throw new Error(`${name} is read before the start-up created it`);
     return value;
   };
-  return Object.assign(read, { set: (next: T): T => (value = next) });
+  const set = (next: T): T => {
+    value = next;
+    whenDisposed(() => (value = undefined));
+    return next;
+  };
+  return Object.assign(read, { set });
 }

@@ -2,8 +2,6 @@
 // applying the theme writes those inline on every element of each class,
 // copied from the root's day (--d) or night (--n) values.
 import { listen, raise, type ControlBarDetail, type DaytimeMode, type MIDetail } from './bus';
-import { exposeForInspection } from './published-records';
-import { changeMasterFontSize } from './master-font-size';
 import { globalSettings } from './settings';
 import { pointRootAtMode, RootPointedSuffixes } from './theme-root-pointers';
 import { ThemeTriples, type ThemeTriple } from './theme-triples';
@@ -16,7 +14,9 @@ export interface ThemeStateRecord {
   MonitorThemeFlag: MIDetail['Arg2'];
 }
 
-const themeState = slot<ThemeStateRecord>('ThemeState');
+const state = slot<ThemeStateRecord>('ThemeState');
+
+export const themeState: () => ThemeStateRecord = state;
 
 /** Sets `property` inline on every element of `className` to `value`. */
 export function setClassThemeProperty(className: string, property: string, value: string): void {
@@ -118,10 +118,8 @@ export function toggleDaytimeMode(detail: ControlBarDetail): void {
 
 /** Start-up step 11: night, monitor group on; the third MI listener. */
 export function startThemeEngine(): void {
-  themeState.set({ ModePrefix: '--n', MonitorThemeFlag: 1 });
+  state.set({ ModePrefix: '--n', MonitorThemeFlag: 1 });
   listen('MI', reapplyThemeOnMI);
-  exposeForInspection('ThemeState', () => ({ ...themeState() }));
-  exposeForInspection('changeMasterFontSize', () => changeMasterFontSize);
 }
 
 /** Start-up step 21: the fourth CONTROLBAR listener. */

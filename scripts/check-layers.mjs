@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // The page's modules lie in layers, each importing only from its own layer and
 // those under it, and no import circle anywhere:
-//   base (page/*.ts) < notation/ < editor/ < chapters/ < panels/ < main.ts
+//   base (page/*.ts) < notation/ < editor/ < chapters/ < panels/ < main (main.ts and the start-up)
 // Usage: node scripts/check-layers.mjs [page-folder]; exits 1 listing offenders.
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';

@@ -1,14 +1,17 @@
 // The page's layers and its import graph, read from the sources (no dependency).
-//   base (page/*.ts) < notation/ < editor/ < chapters/ < panels/ < main.ts
+//   base (page/*.ts) < notation/ < editor/ < chapters/ < panels/ < main (main.ts and the start-up)
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { dirname, join, relative, resolve, sep } from 'node:path';
 
 export const LayerOrder = ['base', 'notation', 'editor', 'chapters', 'panels', 'main'];
 
+/** The page script and the start-up it runs, which reach every layer. */
+const MainModules = ['main.ts', 'start-page.ts', 'page-records.ts'];
+
 /** The layer of a module, from its path relative to the page folder. */
 export function layerOf(modulePath) {
   const parts = modulePath.split('/');
-  if (parts.length === 1) return parts[0] === 'main.ts' ? 'main' : 'base';
+  if (parts.length === 1) return MainModules.includes(parts[0]) ? 'main' : 'base';
   return LayerOrder.includes(parts[0]) && parts[0] !== 'base' && parts[0] !== 'main' ? parts[0] : null;
 }
 

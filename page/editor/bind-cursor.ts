@@ -1,6 +1,7 @@
 // The cursor binding: a click on a notation element, or a mouse-up that ends a
 // selection inside a literal's text segment, makes that element's line current.
 import { listen, raise, type QuoretteDetail } from '../bus';
+import { listenOn } from '../page-lifetime';
 import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { ancestorByTag, captureCaretOffset, lastRange } from './caret';
 import { cursorState } from './cursor-state';
@@ -72,7 +73,7 @@ export function bindCursorOnQuorette(detail: QuoretteDetail): void {
 
 /** The window's mouseup listener. */
 export function listenSegmentMouseup(): void {
-  window.addEventListener('mouseup', raiseSegmentMouseup);
+  listenOn(window, 'mouseup', raiseSegmentMouseup);
 }
 
 /** The QUORETTE listener. */

@@ -1,15 +1,12 @@
 // Caret offsets: positions counted in characters from the start of an element's
 // content to the end of the document selection. Every text node counts, rendered
 // or not, so an offset can differ from the rendered length of a line.
-import { exposeForInspection } from '../published-records';
 import { refreshQuorette } from './refresh-port';
 import { cursorState } from './cursor-state';
 import { lineView } from './line-view';
 
 /** The selection's first range as of the last captureCaretOffset; empty at start. */
 let recordedRange: Range | null = null;
-exposeForInspection('LastRange', () => recordedRange);
-exposeForInspection('CaretOperations', () => ({ measureCaretOffset, captureCaretOffset, placeCaret, moveCaret }));
 
 /** LastRange: what the last captureCaretOffset saw as the selection's first range. */
 export function lastRange(): Range | null {

@@ -11,6 +11,7 @@ import { classifyKey, historyCommand } from './key-classification';
 import { detectTap, newModifierTapState, releaseTap, reportsRelease, type ModifierTapState } from './modifier-tap';
 import { wheelNotchDelta } from './wheel-notch';
 import { slot } from '../slot';
+import { listenOn } from '../page-lifetime';
 
 const tapState = slot<ModifierTapState>('ModifierTapState');
 
@@ -71,6 +72,6 @@ export function raiseWheelEvent(event: WheelEvent): void {
 /** Creates ModifierTapState and registers the document's keydown and keyup listeners. */
 export function installKeyboardClassifier(): void {
   tapState.set(newModifierTapState(performance.timeOrigin));
-  document.addEventListener('keydown', classifyKeyDown);
-  document.addEventListener('keyup', classifyKeyUp);
+  listenOn(document, 'keydown', classifyKeyDown);
+  listenOn(document, 'keyup', classifyKeyUp);
 }

@@ -1,6 +1,5 @@
 // AssistantPanel: a column of requests, actions and replies, newest at the top,
 // in an editable panel that the control bar's demo and the command table fill.
-import { exposeForInspection } from '../published-records';
 import { styledElement } from '../styled-element';
 import type { Visibility } from './visibility';
 import { slot } from '../slot';
@@ -92,7 +91,6 @@ const panel = slot<AssistantPanel>('AssistantPanel');
 /** Start-up step 19: the assistant panel, hidden. */
 export function createAssistantPanel(): AssistantPanel {
   panel.set(new AssistantPanel());
-  exposeForInspection('AssistantPanel', assistantPanel);
   return panel();
 }
 

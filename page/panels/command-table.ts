@@ -1,6 +1,5 @@
 // CommandTable: the two commands through which output reaches the assistant
 // panel and the scene, named after the notation's command words "txt" and "put".
-import { exposeForInspection } from '../published-records';
 import { assistantPanel } from './assistant';
 import { scenePanel } from './scene';
 import { slot } from '../slot';
@@ -26,7 +25,6 @@ export function createCommandTable(): CommandTable {
       scenePanel().create3DObject(geometry, description);
     },
   });
-  exposeForInspection('CommandTable', commandTable);
   return table();
 }
 

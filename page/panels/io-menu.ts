@@ -9,6 +9,7 @@ import { IOMenuLabels, IOMenuNeedsProgramLabel } from './label-tables';
 import { lineFileDocument } from './lines-document';
 import { quorShell } from './shell-bridge';
 import { slot } from '../slot';
+import { listenOn } from '../page-lifetime';
 
 /** The bar's "I/O" item. */
 export const IO_ITEM = '3';
@@ -119,14 +120,16 @@ export function createIOMenu(): IOMenu {
   listen('MI', (detail) => {
     if (detail.Category === 'LANGUAGEchanged!' && typeof detail.Arg1 === 'number') created.relabel(detail.Arg1);
   });
-  window.addEventListener(
+  listenOn(
+    window,
     'keydown',
     (event) => {
       if (event.key === 'Escape' && created.isOpen) created.close();
     },
     true,
   );
-  window.addEventListener(
+  listenOn(
+    window,
     'pointerdown',
     (event) => {
       if (!created.isOpen || !(event.target instanceof Node)) return;

@@ -8,6 +8,7 @@ import { readLinesFile } from '../notation/lines-file';
 import { linesFileText, openLinesFile } from './lines-io';
 import { quorShell } from './shell-bridge';
 import { slot } from '../slot';
+import { listenOn, whenDisposed } from '../page-lifetime';
 
 /** How long after the last key or pick the unsaved state is looked at again, in ms. */
 const MODIFIED_CHECK_DELAY = 300;
@@ -59,6 +60,11 @@ export class LinesDocument {
     if (this.baseline === null) return;
     clearTimeout(this.checkTimer);
     this.checkTimer = setTimeout(() => this.checkNow(), MODIFIED_CHECK_DELAY);
+  }
+
+  /** Drops a check that is waiting. */
+  cancelCheck(): void {
+    clearTimeout(this.checkTimer);
   }
 
   checkNow(): boolean {
@@ -166,12 +172,13 @@ export function createLinesDocument(): LinesDocument {
   const created = new LinesDocument();
   document_.set(created);
   for (const type of ['keydown', 'pointerdown'] as const) {
-    window.addEventListener(type, () => created.noteBeforeEdit(), true);
+    listenOn(window, type, () => created.noteBeforeEdit(), true);
   }
   for (const type of ['keyup', 'pointerup'] as const) {
-    window.addEventListener(type, () => created.scheduleCheck(), true);
+    listenOn(window, type, () => created.scheduleCheck(), true);
   }
   setChapterChooser((chapter) => created.loadChapter(chapter));
+  whenDisposed(() => created.cancelCheck());
   return created;
 }
 

@@ -1,7 +1,6 @@
 // ResponseLine: a one-line hint near the top of the page, and startSystem, the
 // last step of start-up.
 import { raise } from '../bus';
-import { exposeForInspection } from '../published-records';
 import { globalSettings } from '../settings';
 import { styledElement } from '../styled-element';
 import { checkIfSingular, SEndings, SuperSubHTML, type GrammaticalNumber } from './response-hints';
@@ -42,7 +41,6 @@ const line = slot<ResponseLine>('ResponseLine');
 /** Start-up step 20: the response line, empty. */
 export function createResponseLine(): ResponseLine {
   line.set(new ResponseLine());
-  exposeForInspection('ResponseLine', responseLine);
   return line();
 }
 

@@ -1,6 +1,5 @@
 // ScenePanel: an X3D scene in an elliptic window, drawn by the X3DOM runtime,
 // loaded when the panel first shows. Objects added to the scene stay until the page reloads.
-import { exposeForInspection } from '../published-records';
 import { styledElement } from '../styled-element';
 import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from './object-description';
 import type { Visibility } from './visibility';
@@ -215,7 +214,6 @@ const panel = slot<ScenePanel>('ScenePanel');
 /** Start-up step 19: the scene panel, hidden, with its grid. */
 export function createScenePanel(): ScenePanel {
   panel.set(new ScenePanel());
-  exposeForInspection('ScenePanel', scenePanel);
   return panel();
 }
 

@@ -23,6 +23,7 @@ import { localeTables } from './locale-tables';
 import { keepSettings, type KeepingOutcome } from './settings-keeper';
 import type { Visibility } from './visibility';
 import { slot } from '../slot';
+import { listenOn } from '../page-lifetime';
 
 const SETTINGS_ITEM = '0';
 /** The bar's language item, which opens its language menu. */
@@ -217,14 +218,16 @@ export function createSettingsPanel(start: StartSettingsRecord): SettingsPanel {
   listen('CONTROLBAR', (detail) => {
     if (detail.Category === SETTINGS_ITEM) created.setVisibility('visible');
   });
-  window.addEventListener(
+  listenOn(
+    window,
     'keydown',
     (event) => {
       if (event.key === 'Escape' && created.IsOpen) created.setVisibility('hidden');
     },
     true,
   );
-  window.addEventListener(
+  listenOn(
+    window,
     'pointerdown',
     (event) => {
       if (!created.IsOpen || !(event.target instanceof Node) || created.DIV.contains(event.target)) return;

@@ -9,19 +9,16 @@ import { lineView } from '../../editor/line-view';
 import { highlightCurrentLineOnMouseover } from '../../editor/highlight-bar';
 import { pickChapter } from '../../chapters/chapters';
 import { elementLanguageIndex } from '../../notation/language';
-import { exposeForInspection } from '../../published-records';
 import { setChangedText } from '../../changed-text';
 import { styledElement } from '../../styled-element';
 import { foldQuery } from './fold';
 import { drawLine, matchingKeywords, type FindIndex } from './search-index';
 import {
   chapterTitleText,
-  findLines,
   openedFileShower,
   prepareFindIndex,
   searchableFile,
   searchDocuments,
-  setSearchableFile,
   type FoundEntry,
 } from './documents';
 import { localeTables } from '../locale-tables';
@@ -297,9 +294,6 @@ export function createFindBox(): FindBox {
   listen('MI', (detail) => {
     if (detail.Category === 'LANGUAGEchanged!') created.relabel();
   });
-  exposeForInspection('FindBox', findBox);
-  exposeForInspection('findLines', () => findLines);
-  exposeForInspection('setSearchableFile', () => setSearchableFile);
   return created;
 }
 
