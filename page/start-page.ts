@@ -50,9 +50,10 @@ export interface StartedPage {
    * Takes the page down: its published records, its listeners on the document
    * and the window, its timers, the records in slots and the elements it added
    * to the body. It leaves what the document keeps for good: the notation's
-   * custom elements stay defined, the root's theme properties stay written, and
-   * module state outside the slots (the shown chapter's picker, the opened
-   * file, the refresh port's panels) stays, so a second start is not supported.
+   * custom elements stay defined, the root's theme properties stay written, the
+   * scene's runtime stays loaded once shown, and module state outside the slots
+   * (the shown chapter's picker, the opened file, the refresh port's panels)
+   * stays, so a second start is not supported.
    */
   dispose(): void;
 }
