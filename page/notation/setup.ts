@@ -5,7 +5,8 @@ import * as Tables from './keyword-tables';
 import { resetElementLanguageIndex } from './language';
 
 /** The keyword tables by name (the chemical formulas are a list by number, not a keyword table). */
-export const { ChemicalFormulas: _formulas, ...KeywordTables } = Tables;
+const { ChemicalFormulas: _formulas, ...tablesByName } = Tables;
+export const KeywordTables = tablesByName;
 
 export function setUpNotation(): void {
   resetElementLanguageIndex();

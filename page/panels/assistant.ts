@@ -90,8 +90,7 @@ const panel = slot<AssistantPanel>('AssistantPanel');
 
 /** Start-up step 19: the assistant panel, hidden. */
 export function createAssistantPanel(): AssistantPanel {
-  panel.set(new AssistantPanel());
-  return panel();
+  return panel.set(new AssistantPanel());
 }
 
 export const assistantPanel: () => AssistantPanel = panel;

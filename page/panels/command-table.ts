@@ -15,7 +15,7 @@ const table = slot<CommandTable>('CommandTable');
 
 /** Start-up step 19, after the assistant and scene panels. */
 export function createCommandTable(): CommandTable {
-  table.set({
+  return table.set({
     txt(markup) {
       assistantPanel().setVisibility('visible');
       assistantPanel().addActionOutput(markup);
@@ -25,7 +25,6 @@ export function createCommandTable(): CommandTable {
       scenePanel().create3DObject(geometry, description);
     },
   });
-  return table();
 }
 
 export const commandTable: () => CommandTable = table;

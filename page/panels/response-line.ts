@@ -40,8 +40,7 @@ const line = slot<ResponseLine>('ResponseLine');
 
 /** Start-up step 20: the response line, empty. */
 export function createResponseLine(): ResponseLine {
-  line.set(new ResponseLine());
-  return line();
+  return line.set(new ResponseLine());
 }
 
 export const responseLine: () => ResponseLine = line;

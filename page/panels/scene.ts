@@ -213,8 +213,7 @@ const panel = slot<ScenePanel>('ScenePanel');
 
 /** Start-up step 19: the scene panel, hidden, with its grid. */
 export function createScenePanel(): ScenePanel {
-  panel.set(new ScenePanel());
-  return panel();
+  return panel.set(new ScenePanel());
 }
 
 export const scenePanel: () => ScenePanel = panel;
