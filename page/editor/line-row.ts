@@ -1,6 +1,5 @@
 // LineRow: one numbered line of the line view, a number cell and an editable
 // text cell standing at the same top.
-import { highlightCurrentLineOnMouseover } from './highlight-bar';
 
 /** The vertical step below a row, in em. */
 export const FULL_LINE_HEIGHT = 1.5;
@@ -13,10 +12,13 @@ export class LineRow {
   LineHeight = FULL_LINE_HEIGHT;
   isFirstToken = true;
 
-  /** `id` is the line index as a string; `top` a length such as "2.7em". */
-  constructor(id: string, top: string) {
+  /**
+   * `id` is the line index as a string; `top` a length such as "2.7em";
+   * `onHover` is told when the pointer comes over the text cell.
+   */
+  constructor(id: string, top: string, onHover: (textCell: HTMLDivElement) => void) {
     this.NumberDIV = this.createNumberDIV(id, top);
-    this.TextDIV = this.createTextDIV(id, top);
+    this.TextDIV = this.createTextDIV(id, top, onHover);
   }
 
   /** The number cell: its label shows the line index plus 1. */
@@ -34,8 +36,8 @@ export class LineRow {
     return cell;
   }
 
-  /** The text cell: editable, and it takes the highlight bar when the pointer is over it. */
-  createTextDIV(id: string, top: string): HTMLDivElement {
+  /** The text cell: editable, and it tells `onHover` when the pointer is over it. */
+  createTextDIV(id: string, top: string, onHover: (textCell: HTMLDivElement) => void): HTMLDivElement {
     const cell = document.createElement('div');
     cell.id = 'T' + id;
     cell.style.cssText =
@@ -43,7 +45,7 @@ export class LineRow {
       ` outline:0 solid transparent; top:${top};`;
     cell.contentEditable = 'true';
     cell.spellcheck = false;
-    cell.addEventListener('mouseover', () => highlightCurrentLineOnMouseover(cell));
+    cell.addEventListener('mouseover', () => onHover(cell));
     return cell;
   }
 

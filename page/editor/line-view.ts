@@ -5,6 +5,7 @@ import { globalSettings } from '../settings';
 import { styledElement as styled } from '../styled-element';
 import { pointRootAtMode } from '../theme-root-pointers';
 import { cursorState } from './cursor-state';
+import { highlightCurrentLineOnMouseover } from './highlight-bar';
 import { raiseWheelEvent } from './keyboard-classifier';
 import { noteCaretPlacedByPointer, startNewLineHistory } from './line-history';
 import { LineRow, SHORT_LINE_HEIGHT } from './line-row';
@@ -117,7 +118,10 @@ export class LineView {
 
     let top = FIRST_ROW_TOP;
     lines.forEach((markup, r) => {
-      const row = new LineRow(String(r), `${Math.round(top * 100) / 100}em`);
+      // The row takes the highlight bar when the pointer comes over it.
+      const row = new LineRow(String(r), `${Math.round(top * 100) / 100}em`, (cell) =>
+        highlightCurrentLineOnMouseover(r, cell),
+      );
       this.Line[r] = row;
       this.Base.append(row.NumberDIV, row.TextDIV);
       if (isShortLine(markup)) {

@@ -267,7 +267,7 @@ export class FindBox {
     if (!row) return;
     // What a click on the line's seed does.
     view.addClicker(index);
-    highlightCurrentLineOnMouseover(row.TextDIV);
+    highlightCurrentLineOnMouseover(index, row.TextDIV);
     bringIntoView(row.TextDIV);
   }
 }
