@@ -6,6 +6,7 @@ import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { ancestorByTag, captureCaretOffset, lastRange } from './caret';
 import { cursorState } from './cursor-state';
 import { noteCaretPlacedByPointer } from './line-history';
+import type { LineRow } from './line-row';
 import { lineView } from './line-view';
 import { operationState } from './operation-state';
 import { paletteSet } from './palettes';
@@ -14,10 +15,9 @@ import { SelectionRecord } from './selection-record';
 const SEGMENT = 'S-';
 const TEXT_LITERAL = 'L-T';
 
-/** The text cell of a line that holds `element`, or null outside the lines (e.g. in the markup panel). */
-function lineCellOf(element: Element): HTMLElement | null {
-  const cell = ancestorByTag(element, 'DIV');
-  return cell && cell.parentElement === lineView().Base && /^T\d+$/.test(cell.id) ? cell : null;
+/** The row whose text cell holds `element`, or undefined outside the lines (e.g. in the markup panel). */
+function rowOfElement(element: Element): LineRow | undefined {
+  return lineView().rowOf(ancestorByTag(element, 'DIV'));
 }
 
 /** The parent element of the selection's focus node, when that is a text segment. */
@@ -38,11 +38,12 @@ function paletteBranch(detail: QuoretteDetail): void {
 }
 
 export function bindCursorOnQuorette(detail: QuoretteDetail): void {
-  const cell = lineCellOf(detail.Element);
-  if (!cell) return;
+  const row = rowOfElement(detail.Element);
+  if (!row) return;
+  const cell = row.TextDIV;
   const cursor = cursorState();
   cursor.LineDIV = cell;
-  cursor.LineNo = parseInt(cell.id.slice(1), 10);
+  cursor.LineNo = row.index;
   cursor.LastCharOffset = cell.innerText.length;
   cursor.Element = detail.Element;
   cursor.CaretOffset = captureCaretOffset(cell);

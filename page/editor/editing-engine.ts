@@ -149,14 +149,6 @@ function appendToLine(line: HTMLElement, text: string): void {
   placeKeywordTail(line, typedAfterTail);
 }
 
-function setBaseTop(top: number): void {
-  lineView().Base.style.top = `${top}%`;
-}
-
-function baseTop(): number {
-  return parseFloat(lineView().Base.style.top);
-}
-
 /** What a performed operation asks for afterwards: the monitor refresh, or nothing at all. */
 type Outcome = 'refresh' | 'silent';
 
@@ -265,15 +257,15 @@ function perform(operation: OperationStateRecord): Outcome {
       if (cursor.LineNo < cursor.nthLine - 1) gotoLine(cursor.LineNo + 1);
       break;
     case 'wheelscroll': {
-      const top = wheelScrollTop(baseTop(), Number(operation.AnyValue));
-      if (top !== null) setBaseTop(top);
+      const top = wheelScrollTop(lineView().baseTop, Number(operation.AnyValue));
+      if (top !== null) lineView().setBaseTop(top);
       break;
     }
     case 'pageup':
-      setBaseTop(pageUpTop(baseTop()));
+      lineView().setBaseTop(pageUpTop(lineView().baseTop));
       break;
     case 'pagedown':
-      setBaseTop(pageDownTop(baseTop()));
+      lineView().setBaseTop(pageDownTop(lineView().baseTop));
       break;
     case 'wordarrowleft':
       return moveWordLeft(line);

@@ -12,6 +12,9 @@ import { LineRow, SHORT_LINE_HEIGHT } from './line-row';
 import { operationState } from './operation-state';
 import { slot } from '../slot';
 
+/** BASE's top and left at start, in percent of the window. */
+const BASE_TOP = 10;
+const BASE_LEFT = -1.2;
 /** The top of row 0, in em. */
 const FIRST_ROW_TOP = 2.7;
 /** Extra room, in em, that a line holding an integral needs above and below. */
@@ -40,6 +43,10 @@ export class LineView {
   Line: LineRow[];
   NumbersVeil: HTMLDivElement;
   NumbersSensor: HTMLDivElement;
+  /** BASE's top, in percent of the window: the lines' scroll position. */
+  private baseTopPercent = BASE_TOP;
+  /** Each loaded row by its text cell. */
+  private rowByTextCell = new Map<Node, LineRow>();
 
   constructor() {
     this.UpperCover = this.createUpperCover();
@@ -60,7 +67,10 @@ export class LineView {
 
   /** BASE holds every row; scrolling moves its top. Its wheel turns are announced, not cancelled. */
   createBase(): HTMLDivElement {
-    const base = styled('div', 'position:absolute; top:10%; left:-1.2%; width:98%; height:119.8%; overflow:hidden;');
+    const base = styled(
+      'div',
+      `position:absolute; top:${BASE_TOP}%; left:${BASE_LEFT}%; width:98%; height:119.8%; overflow:hidden;`,
+    );
     base.id = 'BASE';
     base.addEventListener('wheel', raiseWheelEvent, { passive: true });
     document.body.append(base);
@@ -91,15 +101,45 @@ export class LineView {
       'position:fixed; z-index:15; background:#f00; opacity:0.0; visibility:visible; top:8%;' +
         ` left:${this.numberColumnLeft()}; width:1.8%; height:95%;`,
     );
-    sensor.addEventListener('mouseover', () => (this.NumbersVeil.style.visibility = 'hidden'));
-    sensor.addEventListener('mouseout', () => (this.NumbersVeil.style.visibility = 'visible'));
+    sensor.addEventListener('mouseover', () => this.veilNumbers(false));
+    sensor.addEventListener('mouseout', () => this.veilNumbers(true));
     document.body.append(sensor);
     return sensor;
   }
 
   private numberColumnLeft(): string {
-    const left = parseFloat(this.Base.style.left) + NUMBER_COLUMN_SHIFT;
+    const left = BASE_LEFT + NUMBER_COLUMN_SHIFT;
     return `${Math.round(left * 100) / 100}%`;
+  }
+
+  /** Hides the line numbers behind the veil, or shows them. */
+  veilNumbers(veiled: boolean): void {
+    this.NumbersVeil.style.visibility = veiled ? 'visible' : 'hidden';
+  }
+
+  /** BASE's top, in percent of the window. */
+  get baseTop(): number {
+    return this.baseTopPercent;
+  }
+
+  /** Scrolls the lines: BASE's top goes to `top` percent of the window. */
+  setBaseTop(top: number): void {
+    this.baseTopPercent = top;
+    this.Base.style.top = `${top}%`;
+  }
+
+  /** The loaded row whose text cell is `node`, if any. */
+  rowOf(node: Node | null): LineRow | undefined {
+    return node ? this.rowByTextCell.get(node) : undefined;
+  }
+
+  /** The loaded row whose text cell holds `node` (or is it), if any. */
+  rowHolding(node: Node): LineRow | undefined {
+    for (let current: Node | null = node; current; current = current.parentNode) {
+      const row = this.rowByTextCell.get(current);
+      if (row) return row;
+    }
+    return undefined;
   }
 
   /** Replaces the rows with one row per markup string; `lines` is only read. */
@@ -115,14 +155,14 @@ export class LineView {
       this.Base.replaceChildren();
     }
     this.Line = [];
+    this.rowByTextCell = new Map();
 
     let top = FIRST_ROW_TOP;
     lines.forEach((markup, r) => {
       // The row takes the highlight bar when the pointer comes over it.
-      const row = new LineRow(String(r), `${Math.round(top * 100) / 100}em`, (cell) =>
-        highlightCurrentLineOnMouseover(r, cell),
-      );
+      const row = new LineRow(r, Math.round(top * 100) / 100, (cell) => highlightCurrentLineOnMouseover(r, cell));
       this.Line[r] = row;
+      this.rowByTextCell.set(row.TextDIV, row);
       this.Base.append(row.NumberDIV, row.TextDIV);
       if (isShortLine(markup)) {
         row.LineHeight = SHORT_LINE_HEIGHT;

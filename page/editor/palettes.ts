@@ -189,10 +189,10 @@ export class PaletteSet {
    * lines scroll; the palettes hang from the body, so they add BASE's own top.
    */
   openAt(x: number): void {
-    const lineTop = parseFloat(cursorState().LineDIV?.style.top ?? '');
-    if (!Number.isFinite(lineTop)) return;
-    const baseTop = lineView().Base.style.top || '0px';
-    const top = `calc(${baseTop} + ${Math.round((lineTop + BELOW_LINE_EM) * 1000) / 1000}em)`;
+    const view = lineView();
+    const row = view.rowOf(cursorState().LineDIV);
+    if (!row) return;
+    const top = `calc(${view.baseTop}% + ${Math.round((row.top + BELOW_LINE_EM) * 1000) / 1000}em)`;
     const left = `${x - LEFT_OF_POINTER_PX}px`;
     const palettes = [this.ShadowPalette, this.TextPalette, this.FormatPalette];
     for (const palette of palettes) {

@@ -21,13 +21,7 @@ function cellOf(index: number): HTMLElement | null {
 
 /** The index of the line whose text cell holds `node`, or null outside the lines. */
 export function lineIndexOf(node: Node): number | null {
-  const base = lineView().Base;
-  for (let current: Node | null = node; current; current = current.parentNode) {
-    if (current instanceof HTMLElement && current.parentNode === base && /^T\d+$/.test(current.id)) {
-      return parseInt(current.id.slice(1), 10);
-    }
-  }
-  return null;
+  return lineView().rowHolding(node)?.index ?? null;
 }
 
 function captureCaret(cell: HTMLElement): CaretRecord {

@@ -277,9 +277,9 @@ function bringIntoView(cell: HTMLElement): void {
   const height = window.innerHeight;
   const rect = cell.getBoundingClientRect();
   if (rect.top >= VIEW_TOP * height && rect.bottom <= VIEW_BOTTOM * height) return;
-  const base = lineView().Base;
-  const baseTop = base.getBoundingClientRect().top + (VIEW_TARGET * height - rect.top);
-  base.style.top = `${Math.round((baseTop / height) * 10000) / 100}%`;
+  const view = lineView();
+  const baseTop = view.Base.getBoundingClientRect().top + (VIEW_TARGET * height - rect.top);
+  view.setBaseTop(Math.round((baseTop / height) * 10000) / 100);
 }
 
 const box = slot<FindBox>('FindBox');
