@@ -5,6 +5,7 @@
 import { listen } from '../bus';
 import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
+import { controlBar } from './control-bar';
 import { IOMenuLabels, IOMenuNeedsProgramLabel } from './label-tables';
 import { lineFileDocument } from './lines-document';
 import { quorShell } from './shell-bridge';
@@ -114,7 +115,7 @@ export function createIOMenu(): IOMenu {
   listen('CONTROLBAR', (detail) => {
     if (detail.Category !== IO_ITEM) return;
     // The item that was clicked is the bar's fourth item.
-    ioItem = document.querySelectorAll('#CONTROLBAR > .sCONTROLBARITEM')[Number(IO_ITEM)] ?? null;
+    ioItem = controlBar().item(Number(IO_ITEM)) ?? null;
     created.toggle(ioItem);
   });
   listen('MI', (detail) => {

@@ -45,40 +45,34 @@ const CAPS_LOCK_MARK = '\u00A0\u00A0\u00A0\u00A0CAPSLOCKED';
 const CAPS_LOCK_STYLE =
   'top:4.0vw; left:3.6vw; text-align:right; font-size:0.8em; font-weight:700; font-family:"Source Sans 3"; color:#833;';
 
-let capsLockStyleText: string | undefined;
-
-/** CAPS_LOCK_STYLE as the engine writes it back, to compare with what the row holds. */
-function capsLockStyle(): string {
-  if (capsLockStyleText === undefined) {
-    const probe = document.createElement('div');
-    probe.style.cssText = CAPS_LOCK_STYLE;
-    capsLockStyleText = probe.style.cssText;
-  }
-  return capsLockStyleText;
+/** A drawn row of a monitor area: its row, its label cell and its value cell. */
+interface MonitorCells {
+  readonly row: MonitorRow;
+  readonly label: HTMLDivElement;
+  readonly value: HTMLDivElement;
 }
 
-function appendRows(area: HTMLElement, rows: readonly MonitorRow[]): void {
-  for (const row of rows) {
-    area.append(
-      styledElement('div', `top:${row.Top};`, 'sSYMBOLSEVENTSLABELS'),
-      styledElement('div', `top:${row.Top};`, 'sSYMBOLSEVENTSVALUES'),
-    );
-  }
-}
-
-/** Child 2r of an area is row r's label, child 2r + 1 its value. */
-function rowLabel(area: HTMLElement, row: number): Element {
-  return area.children[2 * row] as Element;
-}
-
-function rowValue(area: HTMLElement, row: number): HTMLElement {
-  return area.children[2 * row + 1] as HTMLElement;
+/** Appends each row's label, then its value, to `area`; the cells in row order. */
+function appendRows(area: HTMLElement, rows: readonly MonitorRow[]): MonitorCells[] {
+  return rows.map((row) => {
+    const cells = {
+      row,
+      label: styledElement('div', `top:${row.Top};`, 'sSYMBOLSEVENTSLABELS'),
+      value: styledElement('div', `top:${row.Top};`, 'sSYMBOLSEVENTSVALUES'),
+    };
+    area.append(cells.label, cells.value);
+    return cells;
+  });
 }
 
 export class MonitorPanel {
   readonly Panel: HTMLDivElement;
   readonly SymbolsArea: HTMLDivElement;
   readonly EventsArea: HTMLDivElement;
+  private readonly symbolsCells: readonly MonitorCells[];
+  private readonly eventsCells: readonly MonitorCells[];
+  /** The caps-lock value has taken its own look (at the first refresh). */
+  private capsLockStyled = false;
 
   constructor() {
     this.Panel = styledElement(
@@ -92,8 +86,8 @@ export class MonitorPanel {
       'sSYMBOLS',
     );
     this.EventsArea = styledElement('div', 'position:relative; top:78.2%; left:3%; width:91.8%; height:21.4%;');
-    appendRows(this.SymbolsArea, SymbolsRows);
-    appendRows(this.EventsArea, EventsRows);
+    this.symbolsCells = appendRows(this.SymbolsArea, SymbolsRows);
+    this.eventsCells = appendRows(this.EventsArea, EventsRows);
     this.Panel.append(this.SymbolsArea, this.EventsArea);
     this.changeLanguage();
     document.body.append(this.Panel);
@@ -102,12 +96,12 @@ export class MonitorPanel {
   /** Rewrites the labels of both areas in the current language. */
   changeLanguage(): void {
     const labels = localeTables();
-    SymbolsRows.forEach((row, r) => {
-      setChangedText(rowLabel(this.SymbolsArea, r), labels.cthSymbolsMonitorLabel[row.Label] ?? '');
-    });
-    EventsRows.forEach((row, r) => {
-      setChangedText(rowLabel(this.EventsArea, r), labels.cthEventsMonitorLabel[row.Label] ?? '');
-    });
+    for (const { row, label } of this.symbolsCells) {
+      setChangedText(label, labels.cthSymbolsMonitorLabel[row.Label] ?? '');
+    }
+    for (const { row, label } of this.eventsCells) {
+      setChangedText(label, labels.cthEventsMonitorLabel[row.Label] ?? '');
+    }
   }
 
   /** Writes the lower area's values from CursorState and OperationState. */
@@ -123,10 +117,16 @@ export class MonitorPanel {
       operation.Operator,
       operation.Operation,
     ];
-    values.forEach((text, r) => setChangedText(rowValue(this.EventsArea, r), text));
-    // The whole inline style, replaced whenever anything else was written into it.
-    const caps = rowValue(this.EventsArea, CAPS_LOCK_ROW);
-    if (caps.style.cssText !== capsLockStyle()) caps.style.cssText = CAPS_LOCK_STYLE;
+    values.forEach((text, r) => {
+      const cells = this.eventsCells[r];
+      if (cells) setChangedText(cells.value, text);
+    });
+    // The whole inline style, replaced once: nothing else writes it.
+    const caps = this.eventsCells[CAPS_LOCK_ROW];
+    if (caps && !this.capsLockStyled) {
+      caps.value.style.cssText = CAPS_LOCK_STYLE;
+      this.capsLockStyled = true;
+    }
   }
 }
 

@@ -233,8 +233,7 @@ export function createSettingsPanel(start: StartSettingsRecord): SettingsPanel {
       if (!created.IsOpen || !(event.target instanceof Node) || created.DIV.contains(event.target)) return;
       // Its own item, and the bar's language menu, whose choice the panel's labels follow.
       const bar = controlBar();
-      const items = document.querySelectorAll('#CONTROLBAR > .sCONTROLBARITEM');
-      const staysOpen = [items[Number(SETTINGS_ITEM)], items[LANGUAGE_ITEM], bar.LanguageMenu];
+      const staysOpen = [bar.item(Number(SETTINGS_ITEM)), bar.item(LANGUAGE_ITEM), bar.LanguageMenu];
       if (staysOpen.some((element) => element?.contains(event.target as Node))) return;
       created.setVisibility('hidden');
     },
