@@ -134,8 +134,8 @@ export class PaletteSet {
       'sSLIDER',
     );
     slider.id = 'SLIDER';
-    slider.addEventListener('mouseenter', () => hide(lineView().NumbersVeil));
-    slider.addEventListener('mouseout', () => show(lineView().NumbersVeil));
+    slider.addEventListener('mouseenter', () => lineView().veilNumbers(false));
+    slider.addEventListener('mouseout', () => lineView().veilNumbers(true));
     slider.addEventListener('mouseover', () => this.startSliderDrag());
     document.body.append(slider);
     return slider;
@@ -143,7 +143,7 @@ export class PaletteSet {
 
   /** The slider's pointer-over handler: the numbers show, and a press starts dragging it. */
   startSliderDrag(): void {
-    hide(lineView().NumbersVeil);
+    lineView().veilNumbers(false);
     this.Slider.onmousedown = (event) => this.drag.press(event);
     this.Slider.onmousemove = (event) => this.drag.move(event);
     this.Slider.onmouseup = () => this.drag.release();
