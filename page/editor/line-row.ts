@@ -1,9 +1,6 @@
 // LineRow: one numbered line of the line view, a number cell and an editable
 // text cell standing at the same top.
-
-/** The vertical step below a row, in em. */
-export const FULL_LINE_HEIGHT = 1.5;
-export const SHORT_LINE_HEIGHT = 0.75;
+import { FULL_LINE_HEIGHT } from './row-layout';
 
 export class LineRow {
   NumberDIV: HTMLDivElement;
@@ -12,16 +9,15 @@ export class LineRow {
   readonly numberLabel: HTMLSpanElement;
   /** The row's place in the lines, from 0. */
   readonly index: number;
-  /** The row's top in BASE, in em. */
-  readonly top: number;
+  /** The row's top in BASE, in em, once placed. */
+  top = 0;
   /** The vertical step below this row, in em. */
   LineHeight = FULL_LINE_HEIGHT;
   isFirstToken = true;
 
-  /** Row `index` at `top` em; `onHover` is told when the pointer comes over the text cell. */
-  constructor(index: number, top: number, onHover: (textCell: HTMLDivElement) => void) {
+  /** Row `index`, not yet placed; `onHover` is told when the pointer comes over the text cell. */
+  constructor(index: number, onHover: (textCell: HTMLDivElement) => void) {
     this.index = index;
-    this.top = top;
     this.numberLabel = this.createNumberLabel();
     this.NumberDIV = this.createNumberDIV();
     this.TextDIV = this.createTextDIV(onHover);
@@ -42,7 +38,7 @@ export class LineRow {
     cell.id = String(this.index);
     cell.style.cssText =
       'position:absolute; display:inline-block; z-index:8; font-size:1.0rem; background:transparent;' +
-      ` text-align:right; left:3.2%; width:2%; outline:0 solid transparent; top:${this.topLength()};`;
+      ' text-align:right; left:3.2%; width:2%; outline:0 solid transparent;';
     cell.append(this.numberLabel);
     return cell;
   }
@@ -53,14 +49,18 @@ export class LineRow {
     cell.id = `T${this.index}`;
     cell.style.cssText =
       'position:absolute; display:inline-block; z-index:13; font-size:1.0rem; left:6.5%; width:100%;' +
-      ` outline:0 solid transparent; top:${this.topLength()};`;
+      ' outline:0 solid transparent;';
     cell.contentEditable = 'true';
     cell.spellcheck = false;
     cell.addEventListener('mouseover', () => onHover(cell));
     return cell;
   }
 
-  private topLength(): string {
-    return `${this.top}em`;
+  /** Stands the row at `top` em in BASE, with `lineHeight` em below it. */
+  placeAt(top: number, lineHeight: number): void {
+    this.top = top;
+    this.LineHeight = lineHeight;
+    this.NumberDIV.style.top = `${top}em`;
+    this.TextDIV.style.top = `${top}em`;
   }
 }

@@ -8,33 +8,22 @@ import { cursorState } from './cursor-state';
 import { highlightCurrentLineOnMouseover } from './highlight-bar';
 import { raiseWheelEvent } from './keyboard-classifier';
 import { noteCaretPlacedByPointer, startNewLineHistory } from './line-history';
-import { LineRow, SHORT_LINE_HEIGHT } from './line-row';
+import { LineRow } from './line-row';
 import { operationState } from './operation-state';
+import { layoutRows, markupFacts, type LineFacts, type RowLayout } from './row-layout';
 import { slot } from '../slot';
 
 /** BASE's top and left at start, in percent of the window. */
 const BASE_TOP = 10;
 const BASE_LEFT = -1.2;
-/** The top of row 0, in em. */
-const FIRST_ROW_TOP = 2.7;
-/** Extra room, in em, that a line holding an integral needs above and below. */
-const INTEGRAL_DEBT = 0.64;
-/** The line that holds only its start marker: it gets a seed to click on. */
-const BARE_LINE = '<x-></x->';
 /** A line whose text right after the marker is this is shown commented out. */
 const COMMENT_MARK = '--';
 /** The veil and the sensor stand this many percentage points right of BASE's left. */
 const NUMBER_COLUMN_SHIFT = 3.6;
 
-
-/** Exactly 2 or 4 "<" make a short line: a bare marker, or a marker with one empty element. */
-function isShortLine(markup: string): boolean {
-  const opens = markup.split('<').length - 1;
-  return opens === 2 || opens === 4;
-}
-
-function holdsIntegral(markup: string): boolean {
-  return markup.indexOf('∫', 1) !== -1;
+/** Whether a drawn line's text right after its start marker is the comment mark. */
+function startsWithCommentMark(textCell: HTMLElement): boolean {
+  return textCell.childNodes[1]?.textContent === COMMENT_MARK;
 }
 
 export class LineView {
@@ -157,38 +146,43 @@ export class LineView {
     this.Line = [];
     this.rowByTextCell = new Map();
 
-    let top = FIRST_ROW_TOP;
-    lines.forEach((markup, r) => {
-      // The row takes the highlight bar when the pointer comes over it.
-      const row = new LineRow(r, Math.round(top * 100) / 100, (cell) => highlightCurrentLineOnMouseover(r, cell));
-      this.Line[r] = row;
-      this.rowByTextCell.set(row.TextDIV, row);
-      this.Base.append(row.NumberDIV, row.TextDIV);
-      if (isShortLine(markup)) {
-        row.LineHeight = SHORT_LINE_HEIGHT;
-        row.numberLabel.style.fontSize = '0.5em';
-      }
-      const cell = row.TextDIV;
-      cell.innerHTML = markup;
-
-      let debt = 0;
-      if (r < lines.length - 1) {
-        if (holdsIntegral(lines[r + 1] as string)) debt += INTEGRAL_DEBT;
-        if (holdsIntegral(markup)) debt += INTEGRAL_DEBT;
-      }
-      if (markup === BARE_LINE) cell.append(this.createSeedElement(r));
-      top += row.LineHeight + debt;
-
-      const second = cell.childNodes[1];
-      if (second && second.textContent === COMMENT_MARK) {
-        second.textContent = '';
-        cell.style.opacity = '0.5';
-        const mark = styled('span', 'position:absolute; left:0; color:#f00');
-        mark.textContent = COMMENT_MARK;
-        cell.firstElementChild?.append(mark);
-      }
+    // Each line is drawn before the rows are laid out: whether it is commented out shows only once drawn.
+    const facts = lines.map((markup, r): LineFacts => {
+      const row = this.appendRow(r);
+      row.TextDIV.innerHTML = markup;
       cursor.nthLine += 1;
+      return { ...markupFacts(markup), commented: startsWithCommentMark(row.TextDIV) };
     });
+    layoutRows(facts).forEach((layout, r) => {
+      const row = this.Line[r];
+      if (row) this.drawRowLayout(row, layout);
+    });
+  }
+
+  /** Row `index`, empty, appended to BASE; it takes the highlight bar when the pointer comes over it. */
+  private appendRow(index: number): LineRow {
+    const row = new LineRow(index, (cell) => highlightCurrentLineOnMouseover(index, cell));
+    this.Line[index] = row;
+    this.rowByTextCell.set(row.TextDIV, row);
+    this.Base.append(row.NumberDIV, row.TextDIV);
+    return row;
+  }
+
+  /** Places a drawn row, and gives it its seed or its commented-out look. */
+  private drawRowLayout(row: LineRow, layout: RowLayout): void {
+    row.placeAt(layout.top, layout.lineHeight);
+    if (layout.smallNumber) row.numberLabel.style.fontSize = '0.5em';
+    const cell = row.TextDIV;
+    if (layout.seed) cell.append(this.createSeedElement(row.index));
+    if (layout.dimmed) {
+      // The mark moves from the text into the start marker, drawn in red.
+      const text = cell.childNodes[1];
+      if (text) text.textContent = '';
+      cell.style.opacity = '0.5';
+      const mark = styled('span', 'position:absolute; left:0; color:#f00');
+      mark.textContent = COMMENT_MARK;
+      cell.firstElementChild?.append(mark);
+    }
   }
 
   /** A seed: an almost invisible placeholder that makes an empty line clickable. */
