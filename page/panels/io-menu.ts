@@ -31,6 +31,7 @@ export class IOMenu {
   /** Says why a file was refused, what was left out or that writing failed; a click hides it. */
   Message: HTMLDivElement;
   private language = 0;
+  private shown = false;
 
   constructor() {
     this.Menu = styledElement('div', MENU_STYLE, 'sCONTROLBARMENU sBoxShadow2');
@@ -51,7 +52,7 @@ export class IOMenu {
   }
 
   get isOpen(): boolean {
-    return this.Menu.style.visibility === 'visible';
+    return this.shown;
   }
 
   /** Opens the menu under `item` (the bar's I/O item), or closes it when it is open. */
@@ -63,10 +64,12 @@ export class IOMenu {
     this.hideMessage();
     const place = item?.getBoundingClientRect();
     if (place) this.Menu.style.left = `${(place.left / window.innerWidth) * 100}%`;
+    this.shown = true;
     this.Menu.style.visibility = 'visible';
   }
 
   close(): void {
+    this.shown = false;
     this.Menu.style.visibility = 'hidden';
   }
 

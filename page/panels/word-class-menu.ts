@@ -37,6 +37,8 @@ export class WordClassMenu {
   OWColor: string;
   /** The highlight colour. */
   WordClassesColor: string;
+  /** The sub-category menu is open: leaving the category menu for it keeps the category menu. */
+  private subCategoryMenuShown = false;
 
   constructor() {
     this.CategoryMenu = this.createCategoryMenu();
@@ -70,7 +72,7 @@ export class WordClassMenu {
       menu.append(entry);
     });
     menu.addEventListener('mouseleave', () => {
-      if (this.SubCategoryMenu.style.visibility !== 'visible') menu.style.visibility = 'hidden';
+      if (!this.subCategoryMenuShown) menu.style.visibility = 'hidden';
     });
     document.body.append(menu);
     return menu;
@@ -83,6 +85,7 @@ export class WordClassMenu {
       'sCONTROLBARMENU sCONTROLBARSUBMENU sBoxShadow3',
     );
     menu.addEventListener('mouseleave', () => {
+      this.subCategoryMenuShown = false;
       menu.style.visibility = 'hidden';
       this.CategoryMenu.style.visibility = 'visible';
     });
@@ -132,6 +135,7 @@ export class WordClassMenu {
     } else {
       this.SubCategoryMenu.style.paddingTop = FIRST_LINE_PADDING;
     }
+    this.subCategoryMenuShown = true;
     this.SubCategoryMenu.style.visibility = 'visible';
     labels.forEach((label, i) => {
       const span = this.SubCategorySpan[i + 1];

@@ -69,6 +69,9 @@ export class FindBox {
   Query = '';
   /** How many of the results the list holds now. */
   Drawn = 0;
+  /** The rows the list holds, in its order. */
+  private drawnRows: HTMLDivElement[] = [];
+  private shown = false;
   /** Per index searched, the keywords the query shows, for the marks. */
   private matchedKeywords = new Map<FindIndex, ReadonlySet<number>>();
 
@@ -107,12 +110,13 @@ export class FindBox {
   }
 
   get isOpen(): boolean {
-    return this.Box.style.visibility === 'visible';
+    return this.shown;
   }
 
   /** Shows the box with the keyboard in its field; the index is built the first time. */
   open(): void {
     prepareFindIndex();
+    this.shown = true;
     this.Box.style.visibility = 'visible';
     this.Field.focus({ preventScroll: true });
     // What was typed last stays, selected, so typing replaces it.
@@ -123,9 +127,11 @@ export class FindBox {
 
   /** Hides the box; the keys go back to the lines. */
   close(): void {
+    this.shown = false;
     this.Box.style.visibility = 'hidden';
     // Opening searches again: the drawn results need not stay meanwhile.
     this.List.replaceChildren();
+    this.drawnRows = [];
     this.Field.blur();
     const selection = window.getSelection();
     if (selection && selection.anchorNode && this.Field.contains(selection.anchorNode)) selection.removeAllRanges();
@@ -156,6 +162,7 @@ export class FindBox {
     else if (count === 0) this.Message.textContent = this.label(Label.Nothing);
     else this.Message.textContent = `${count} ${this.label(Label.Found)}`;
     this.List.replaceChildren();
+    this.drawnRows = [];
     this.Drawn = 0;
     this.drawMore(Math.max(RESULTS_PAGE, this.Current + 1));
     this.List.scrollTop = 0;
@@ -171,6 +178,7 @@ export class FindBox {
       rows.push(this.resultRow(this.Results[position] as FoundEntry, position, language));
     }
     this.List.append(...rows);
+    this.drawnRows.push(...rows);
     this.Drawn = end;
   }
 
@@ -210,10 +218,10 @@ export class FindBox {
   }
 
   private paintCurrent(): void {
-    Array.from(this.List.children).forEach((row, position) => {
-      (row as HTMLElement).style.background = position === this.Current ? CURRENT_ROW_BACKGROUND : '';
+    this.drawnRows.forEach((row, position) => {
+      row.style.background = position === this.Current ? CURRENT_ROW_BACKGROUND : '';
     });
-    const current = this.List.children[this.Current];
+    const current = this.drawnRows[this.Current];
     if (current) current.scrollIntoView({ block: 'nearest' });
   }
 
