@@ -18,12 +18,11 @@ import { NO_OPERATOR, operationState, type OperationStateRecord } from './operat
 import { pageDownTop, pageUpTop, wheelScrollTop } from './scroll-steps';
 import { performHistoryCommand, recordEdit } from './undo-redo';
 import { walkWordLeft, walkWordRight } from './word-walk';
+import { refitScriptPair } from '../notation/token-group';
 
 /** The colour of the current element while Control is held after a tap. */
 const WORD_MODE_COLOUR = '#00ffff';
 const TEXT_LITERAL = 'L-T';
-/** An em of the script pair's padding, in pixels. */
-const PIXELS_PER_EM = 16;
 
 /** The text cell of row LineNo, or null when no such row is loaded. */
 function currentLine(): HTMLElement | null {
@@ -113,14 +112,7 @@ export function insertAtCaret(text: string): void {
 /** Recomputes the padding a token group with a script pair reserves for the wider script. */
 export function refitTokenPadding(): void {
   const group = currentElement()?.parentElement;
-  const side = group?.getAttribute('b');
-  if (!group || (side !== 'FB' && side !== 'BB')) return;
-  const [first, second] = group.children;
-  if (!first || !second) return;
-  const widest = Math.max(first.getBoundingClientRect().width, second.getBoundingClientRect().width);
-  const padding = `calc(${widest / PIXELS_PER_EM}em)`;
-  if (side === 'FB') group.style.paddingLeft = padding;
-  else group.style.paddingRight = padding;
+  if (group) refitScriptPair(group);
 }
 
 /** Makes row `index` current, keeping the caret offset where the new line allows. */

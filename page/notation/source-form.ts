@@ -2,7 +2,8 @@
 // written, keyword elements without the words they draw, names and literals as
 // typed. Everything the elements add when they attach (inline styles, classes,
 // drawn words, spacing attributes, glyphs, a keyword's tail) is left behind.
-import { drawingInLanguage, LanguageCount } from './language';
+import { LanguageCount } from '../languages';
+import { drawingInLanguage } from './language';
 import { type LineVocabulary, type SourceNode, writeSourceNodes } from './line-source';
 import { ThirdElement } from './sign-elements';
 

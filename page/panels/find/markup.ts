@@ -7,8 +7,7 @@
 import { parseDecimalInteger } from '../../notation/integer-attribute';
 import * as Tables from '../../notation/keyword-tables';
 import type { KeywordTable } from '../../notation/keyword-tables';
-
-const LANGUAGE_COUNT = 6;
+import { LanguageCount } from '../../languages';
 
 export interface MarkupElement {
   readonly tag: string;
@@ -295,7 +294,7 @@ function keywordPiece(table: KeywordTable, rowNumber: number | null, fallback: s
   if (!cells || cells.length === 0) return null;
   const words: string[] = [];
   const tails: string[] = [];
-  for (let language = 0; language < LANGUAGE_COUNT; language += 1) {
+  for (let language = 0; language < LanguageCount; language += 1) {
     const cell = cells[language];
     const drawn = cell === undefined ? fallback : cellText(cell);
     const slash = tail && cell !== undefined ? drawn.indexOf('/') : -1;
