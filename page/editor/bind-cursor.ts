@@ -10,20 +10,18 @@ import { lineView } from './line-view';
 import { operationState } from './operation-state';
 import { paletteSet } from './palettes';
 import { SelectionRecord } from './selection-record';
-
-const SEGMENT = 'S-';
-const TEXT_LITERAL = 'L-T';
+import { hasTag, Tag } from '../notation/tag-names';
 
 /** The text cell of a line that holds `element`, or null outside the lines (e.g. in the markup panel). */
 function lineCellOf(element: Element): HTMLElement | null {
-  const cell = ancestorByTag(element, 'DIV');
+  const cell = ancestorByTag(element, 'div');
   return cell && cell.parentElement === lineView().Base && /^T\d+$/.test(cell.id) ? cell : null;
 }
 
 /** The parent element of the selection's focus node, when that is a text segment. */
 function focusedSegment(): HTMLElement | null {
   const parent = window.getSelection()?.focusNode?.parentElement;
-  return parent && parent.tagName === SEGMENT ? parent : null;
+  return parent && hasTag(parent, Tag.Segment) ? parent : null;
 }
 
 /** Window mouseup: a selection ending inside a text segment is reported as "LTmouseup". */
@@ -53,7 +51,7 @@ export function bindCursorOnQuorette(detail: QuoretteDetail): void {
     if (segment) {
       const operation = operationState();
       const range = lastRange();
-      const literal = ancestorByTag(segment, TEXT_LITERAL);
+      const literal = ancestorByTag(segment, Tag.TextLiteral);
       if (range && range.toString() !== '') {
         const endCaret = literal ? captureCaretOffset(literal) : 0;
         cursor.Selection = new SelectionRecord(segment, range, endCaret);

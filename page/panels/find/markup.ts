@@ -8,6 +8,7 @@ import { parseDecimalInteger } from '../../notation/integer-attribute';
 import * as Tables from '../../notation/keyword-tables';
 import type { KeywordTable } from '../../notation/keyword-tables';
 import { LanguageCount } from '../../languages';
+import { Tag } from '../../notation/tag-names';
 
 export interface MarkupElement {
   readonly tag: string;
@@ -202,7 +203,16 @@ const RowTags: Readonly<Record<string, KeywordTable>> = {
 /** Tags that draw the text of their "_" attribute. */
 const MarkTags: ReadonlySet<string> = new Set(['k-s', 'j-', 'x-kg']);
 /** Tags whose ends read as blanks. */
-const BreakTags: ReadonlySet<string> = new Set(['t-', 's-', 'x-', 'z-c', 'x-anno', 'br', 'div', 'p']);
+const BreakTags: ReadonlySet<string> = new Set([
+  Tag.TokenGroup,
+  Tag.Segment,
+  Tag.LineMarker,
+  Tag.Comment,
+  Tag.Annotation,
+  'br',
+  'div',
+  'p',
+]);
 
 function row(element: MarkupElement, name: string): number | null {
   return parseDecimalInteger(element.attributes.get(name) ?? null);
@@ -215,7 +225,7 @@ function resolve(element: MarkupElement, contentOf: () => string): Resolution {
   const table = RowTags[element.tag];
   if (table) return { table, row: row(element, 'l'), fallback: contentOf() };
   switch (element.tag) {
-    case 'k-o':
+    case Tag.OperatorKeyword:
       if (mark === 'cpy') return { sign: 'c=' };
       if (mark === 'lt') return { sign: '<' };
       if (mark === 'gt') return { sign: '>' };
