@@ -11,19 +11,17 @@ import { lineView } from './line-view';
 import { operationState } from './operation-state';
 import { paletteSet } from './palettes';
 import { SelectionRecord } from './selection-record';
-
-const SEGMENT = 'S-';
-const TEXT_LITERAL = 'L-T';
+import { hasTag, Tag } from '../notation/tag-names';
 
 /** The row whose text cell holds `element`, or undefined outside the lines (e.g. in the markup panel). */
 function rowOfElement(element: Element): LineRow | undefined {
-  return lineView().rowOf(ancestorByTag(element, 'DIV'));
+  return lineView().rowOf(ancestorByTag(element, 'div'));
 }
 
 /** The parent element of the selection's focus node, when that is a text segment. */
 function focusedSegment(): HTMLElement | null {
   const parent = window.getSelection()?.focusNode?.parentElement;
-  return parent && parent.tagName === SEGMENT ? parent : null;
+  return parent && hasTag(parent, Tag.Segment) ? parent : null;
 }
 
 /** Window mouseup: a selection ending inside a text segment is reported as "LTmouseup". */
@@ -54,7 +52,7 @@ export function bindCursorOnQuorette(detail: QuoretteDetail): void {
     if (segment) {
       const operation = operationState();
       const range = lastRange();
-      const literal = ancestorByTag(segment, TEXT_LITERAL);
+      const literal = ancestorByTag(segment, Tag.TextLiteral);
       if (range && range.toString() !== '') {
         const endCaret = literal ? captureCaretOffset(literal) : 0;
         cursor.Selection = new SelectionRecord(segment, range, endCaret);

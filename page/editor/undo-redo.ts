@@ -3,6 +3,7 @@
 // markup and caret, exactly as it was shown, then refreshes the panels.
 import { NotationElement, setDrawnMarkup } from '../notation/kinds';
 import { elementLanguageIndex } from '../notation/language';
+import { Tag } from '../notation/tag-names';
 import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { cursorState } from './cursor-state';
 import { discardPending, recordChange, takeRedo, takeUndo, type ChangeKind, type HistoryStep } from './edit-history';
@@ -87,7 +88,7 @@ const LITERAL_REST_COLOUR = '#ccc';
  * takes the colour it takes when the pointer leaves.
  */
 function settleLiteralHover(cell: HTMLElement): void {
-  for (const literal of cell.querySelectorAll<HTMLElement>('l-t')) {
+  for (const literal of cell.querySelectorAll<HTMLElement>(Tag.TextLiteral)) {
     if (literal.style.color === LITERAL_HOVER_COLOUR && !literal.matches(':hover')) literal.style.color = LITERAL_REST_COLOUR;
   }
 }

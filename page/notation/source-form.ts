@@ -2,9 +2,11 @@
 // written, keyword elements without the words they draw, names and literals as
 // typed. Everything the elements add when they attach (inline styles, classes,
 // drawn words, spacing attributes, glyphs, a keyword's tail) is left behind.
-import { drawingInLanguage, LanguageCount } from './language';
+import { LanguageCount } from '../languages';
+import { drawingInLanguage } from './language';
 import { type LineVocabulary, type SourceNode, writeSourceNodes } from './line-source';
 import { ThirdElement } from './sign-elements';
+import { Tag } from './tag-names';
 
 /** What an element draws from its tag and attributes alone, by language: found by drawing a copy. */
 const drawnContent = new Map<string, string>();
@@ -34,12 +36,12 @@ function isDrawnTail(element: Element): boolean {
 
 /** The red "--" that marks a commented-out line inside its start marker. */
 function isCommentMark(node: Node | null): node is HTMLElement {
-  return node instanceof HTMLSpanElement && node.textContent === '--' && node.parentElement?.localName === 'x-';
+  return node instanceof HTMLSpanElement && node.textContent === '--' && node.parentElement?.localName === Tag.LineMarker;
 }
 
 /** A token group rewritten as a fraction keeps its own markup in a hidden paragraph before the drawing. */
 function fractionSource(element: Element): Node[] | null {
-  if (element.localName !== 't-' || element.firstElementChild?.localName !== 'p') return null;
+  if (element.localName !== Tag.TokenGroup || element.firstElementChild?.localName !== 'p') return null;
   const kept = Array.from((element.firstElementChild as Element).childNodes);
   const last = kept[kept.length - 1];
   if (last instanceof Text && last.data === '...MathML') kept.pop();
@@ -123,8 +125,8 @@ export function lineSourceNodes(cell: Element, vocabulary: LineVocabulary): Sour
     const nodes = new SourceReader(vocabulary, host).nodes(cell.childNodes);
     // A commented-out line shows its "--" inside the start marker: in the source it follows it.
     const marker = cell.firstElementChild;
-    if (marker?.localName === 'x-' && isCommentMark(marker.lastChild)) {
-      const at = nodes.findIndex((node) => node.kind === 'element' && node.tag === 'x-');
+    if (marker?.localName === Tag.LineMarker && isCommentMark(marker.lastChild)) {
+      const at = nodes.findIndex((node) => node.kind === 'element' && node.tag === Tag.LineMarker);
       nodes.splice(at + 1, 0, { kind: 'text', text: '--' });
     }
     return nodes;

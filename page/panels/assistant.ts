@@ -1,6 +1,7 @@
 // AssistantPanel: a column of requests, actions and replies, newest at the top,
 // in an editable panel that the control bar's demo and the command table fill.
 import { styledElement } from '../styled-element';
+import { closeMark } from './close-mark';
 import type { Visibility } from './visibility';
 import { slot } from '../slot';
 
@@ -28,20 +29,15 @@ export class AssistantPanel {
     this.Panel.spellcheck = false;
     this.Panel.addEventListener('click', (event) => event.stopPropagation());
 
-    const closeMark = styledElement(
-      'div',
+    const close = closeMark(
       'position:absolute; z-index:29; opacity:0.26; top:28%; left:98.8%; width:17%; height:12%;' +
         ' color:#800; font-size:3em;',
-    );
-    closeMark.innerHTML = '<b>X</b>';
-    const closeSensor = styledElement(
-      'div',
       'position:absolute; z-index:31; top:24%; left:99%; width:7%; height:13%;' +
         ' padding:12px; padding-top:18px; box-sizing:border-box;',
+      () => this.setVisibility('hidden'),
     );
-    closeSensor.addEventListener('click', () => this.setVisibility('hidden'));
 
-    this.PanelBase.append(this.Panel, closeMark, closeSensor);
+    this.PanelBase.append(this.Panel, close.mark, close.sensor);
     document.body.append(this.PanelBase);
   }
 

@@ -10,9 +10,8 @@ import {
   WeekdayLabels,
   type LabelRow,
 } from './label-tables';
+import { LanguageCount } from '../languages';
 import { slot } from '../slot';
-
-const LanguageCount = 6;
 
 function column(table: readonly LabelRow[], language: number): string[] {
   return table.map((row) => row[language] as string);

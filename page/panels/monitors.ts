@@ -5,6 +5,7 @@ import { listen } from '../bus';
 import { cursorState } from '../editor/cursor-state';
 import { lineView } from '../editor/line-view';
 import { operationState } from '../editor/operation-state';
+import { Tag } from '../notation/tag-names';
 import { globalSettings } from '../settings';
 import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
@@ -173,7 +174,7 @@ export class QuorettePanel {
     if (this.shown?.markup === markup && this.shown.colour === colour) return;
     this.shown = { markup, colour };
     this.Quorette.innerHTML = lineMarkupAsText(markup);
-    for (const element of document.querySelectorAll<HTMLElement>('color-')) {
+    for (const element of document.querySelectorAll<HTMLElement>(Tag.Colorizer)) {
       element.style.setProperty('--dnQUORETTEMaterialColor', colour);
     }
   }

@@ -1,6 +1,7 @@
 // ScenePanel: an X3D scene in an elliptic window, drawn by the X3DOM runtime,
 // loaded when the panel first shows. Objects added to the scene stay until the page reloads.
 import { styledElement } from '../styled-element';
+import { closeMark } from './close-mark';
 import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from './object-description';
 import type { Visibility } from './visibility';
 import { loadSceneRuntime } from './scene-runtime-loader';
@@ -99,20 +100,15 @@ export class ScenePanel {
     );
     shadowHolder.append(ellipse);
 
-    const closeMark = styledElement(
-      'div',
+    const close = closeMark(
       'position:absolute; z-index:39; color:#d00; opacity:0.2; font-size:3em; top:4.8%; left:86.2%;' +
         ' width:7%; height:12%; padding:12px; padding-top:18px; box-sizing:border-box;',
-    );
-    closeMark.innerHTML = '<b>X</b>';
-    const closeSensor = styledElement(
-      'div',
       'position:absolute; z-index:43; top:4.8%; left:81.2%; width:7%; height:12%;' +
         ' padding:12px; padding-top:18px; box-sizing:border-box;',
+      () => this.setVisibility('hidden'),
     );
-    closeSensor.addEventListener('click', () => this.setVisibility('hidden'));
 
-    this.OuterDiv.append(shadowHolder, closeMark, closeSensor);
+    this.OuterDiv.append(shadowHolder, close.mark, close.sensor);
     document.body.append(this.OuterDiv);
     this.Scene = this.createX3DInfrastructure(ellipse);
 
@@ -120,7 +116,7 @@ export class ScenePanel {
     // the runtime's nodes (canvas, progress and status boxes), which it writes into
     // every frame, and without the close sensor the panel could not be closed. An
     // edit that would change any of them is refused; text typed beside them stays.
-    const parts = [shadowHolder, closeMark, closeSensor];
+    const parts = [shadowHolder, close.mark, close.sensor];
     this.OuterDiv.addEventListener('beforeinput', (event) => {
       if (parts.some((part) => editReaches(event, part))) event.preventDefault();
     });

@@ -5,13 +5,13 @@
 // language menu and day/night switch change only the running page, as before.
 import { listen } from '../bus';
 import { setMasterFontSize } from '../master-font-size';
+import { LanguageCount } from '../languages';
 import { elementLanguageIndex } from '../notation/language';
 import { globalSettings } from '../settings';
 import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
 import {
   DefaultSettings,
-  LanguageCount,
   sameSettings,
   steppedTextSize,
   type KeptSettings,

@@ -21,6 +21,7 @@ import {
   searchDocuments,
   type FoundEntry,
 } from './documents';
+import { closeMark } from '../close-mark';
 import { localeTables } from '../locale-tables';
 import { slot } from '../../slot';
 
@@ -89,12 +90,12 @@ export class FindBox {
     this.Message.id = 'FINDMESSAGE';
     this.List = styledElement('div', LIST_STYLE);
     this.List.id = 'FINDRESULTS';
-    // A close mark and, over it, the sensor that takes its click, as the other panels have.
-    const closeMark = styledElement('div', 'position:absolute; top:0.3em; right:0.6em; color:#800; opacity:0.6; font-size:1.3em;');
-    closeMark.innerHTML = '<b>X</b>';
-    const closeSensor = styledElement('div', 'position:absolute; top:0; right:0; width:2.4em; height:2.2em; cursor:pointer;');
-    closeSensor.addEventListener('click', () => this.close());
-    this.Box.append(this.Heading, this.Field, this.Message, this.List, closeMark, closeSensor);
+    const close = closeMark(
+      'position:absolute; top:0.3em; right:0.6em; color:#800; opacity:0.6; font-size:1.3em;',
+      'position:absolute; top:0; right:0; width:2.4em; height:2.2em; cursor:pointer;',
+      () => this.close(),
+    );
+    this.Box.append(this.Heading, this.Field, this.Message, this.List, close.mark, close.sensor);
 
     this.Field.addEventListener('keydown', (event) => this.onKeyDown(event));
     this.Field.addEventListener('input', () => this.search());
