@@ -56,14 +56,16 @@ describe('the document', () => {
       await window.quorPage.FirstFrameShown;
       const statuses = (family) => [...new Set([...document.fonts].filter((f) => f.family.replace(/"/g, '') === family).map((f) => f.status))];
       const atStart = { caladea: statuses('Caladea'), script: statuses('Petit Formal Script'), garamond: statuses('EB Garamond') };
-      // Text first drawn in a face not loaded yet: it loads, and the text then draws in it, not in the fallback.
-      const probe = document.createElement('span');
-      probe.style.cssText = 'position:absolute; visibility:hidden; white-space:nowrap; font:40px "Petit Formal Script", serif';
-      probe.textContent = 'Aa quor';
-      const fallback = document.createElement('span');
-      fallback.style.cssText = 'position:absolute; visibility:hidden; white-space:nowrap; font:40px serif';
-      fallback.textContent = probe.textContent;
+      // Text first drawn in a face not loaded yet: once a frame has drawn it, the face loads and the text draws in it, not in the fallback.
+      const span = (font) => {
+        const element = document.createElement('span');
+        element.style.cssText = `position:absolute; left:10px; top:10px; z-index:1000; white-space:nowrap; font:40px ${font}`;
+        element.textContent = 'Aa quor';
+        return element;
+      };
+      const [probe, fallback] = [span('"Petit Formal Script", serif'), span('serif')];
       document.body.append(probe, fallback);
+      await new Promise((resolve) => requestAnimationFrame(() => resolve()));
       await document.fonts.ready;
       const drawn = { statuses: statuses('Petit Formal Script'), differs: probe.getBoundingClientRect().width !== fallback.getBoundingClientRect().width };
       probe.remove();
