@@ -1,7 +1,8 @@
 // Builds the page into one folder that the shell packs into the program:
 //   index.html, assets/index-<hash>.js, assets/index-<hash>.css (esbuild; the
 //     drawings in page/images go into the script as PNG data URIs),
-//   fonts/*.css + fonts/files/*.woff2 (local copies of the web fonts),
+//   fonts/files/*.woff2 (local copies of the web fonts; their @font-face rules are
+//     written into index.html, so no stylesheet fetch stands before the first frame),
 //   vendor/ (jQuery 3.3.1 and the X3DOM runtime, unchanged; loaded when the scene first shows).
 // Usage: node page/build.mjs [--out DIR] [--no-minify]   (default: build/dist; unminified for profiling)
 import { build } from 'esbuild';
@@ -20,23 +21,27 @@ const modules = join(root, 'node_modules');
 // Only the subsets the six languages need: Latin and Latin Extended.
 const SUBSETS = ['latin', 'latin-ext'];
 
-// The six font links of the document, in document order. Each takes @font-face
+// The font groups of the document, in document order. Each takes @font-face
 // rules from a fontsource stylesheet, renamed to the family the page asks for.
-const FONT_LINKS = [
-  { file: 'source-sans-3.css', pkg: '@fontsource/source-sans-3', css: ['400.css'], family: 'Source Sans 3' },
+// The rules go inline into the document's head, before the page stylesheet: a
+// face loads only once text is drawn in it, so the faces the first frame does
+// not draw are neither fetched nor waited for, and nothing is fetched to learn
+// the faces.
+const FONT_GROUPS = [
+  { group: 'source-sans-3', pkg: '@fontsource/source-sans-3', css: ['400.css'], family: 'Source Sans 3' },
   // The serif of the literals: regular, semibold and bold, each upright and italic, so that styled text draws in its weight.
   {
-    file: 'eb-garamond.css',
+    group: 'eb-garamond',
     pkg: '@fontsource/eb-garamond',
     css: ['400.css', '400-italic.css', '600.css', '600-italic.css', '700.css', '700-italic.css'],
     family: 'EB Garamond',
   },
-  { file: 'caladea.css', pkg: '@fontsource/caladea', css: ['400.css'], family: 'Caladea' },
+  { group: 'caladea', pkg: '@fontsource/caladea', css: ['400.css'], family: 'Caladea' },
   // "Caladea Italic" is asked for as a family of its own: its faces are the italic design, drawn whatever the style.
-  { file: 'caladea-italic.css', pkg: '@fontsource/caladea', css: ['400-italic.css'], family: 'Caladea Italic', style: 'normal' },
-  { file: 'petit-formal-script.css', pkg: '@fontsource/petit-formal-script', css: ['400.css'], family: 'Petit Formal Script' },
+  { group: 'caladea-italic', pkg: '@fontsource/caladea', css: ['400-italic.css'], family: 'Caladea Italic', style: 'normal' },
+  { group: 'petit-formal-script', pkg: '@fontsource/petit-formal-script', css: ['400.css'], family: 'Petit Formal Script' },
   {
-    file: 'stix-two-text-source-sans-3.css',
+    group: 'stix-two-text-source-sans-3',
     parts: [
       { pkg: '@fontsource-variable/stix-two-text', css: ['wght.css', 'wght-italic.css'], family: 'STIX Two Text' },
       { pkg: '@fontsource-variable/source-sans-3', css: ['wght.css', 'wght-italic.css'], family: 'Source Sans 3', weight: '200 900' },
@@ -71,18 +76,17 @@ async function fontFaces({ pkg, css, family, weight, style }, files) {
   return faces.join('\n');
 }
 
+/** Copies the font files; resolves to the @font-face rules of every group, in document order. */
 async function buildFonts() {
   const files = new Set();
-  const links = [];
+  const groups = [];
   await mkdir(join(out, 'fonts', 'files'), { recursive: true });
-  for (const link of FONT_LINKS) {
-    const parts = link.parts ?? [link];
-    const text = (await Promise.all(parts.map((p) => fontFaces(p, files)))).join('\n');
-    await writeFile(join(out, 'fonts', link.file), text);
-    links.push(`/fonts/${link.file}`);
+  for (const group of FONT_GROUPS) {
+    const parts = group.parts ?? [group];
+    groups.push(`/* ${group.group} */\n${(await Promise.all(parts.map((p) => fontFaces(p, files)))).join('\n')}`);
   }
   for (const f of files) await copyFile(f, join(out, 'fonts', 'files', f.split('/').pop()));
-  return links;
+  return groups.join('\n');
 }
 
 // The scene's runtime and what the document loaded with it: the page script loads
@@ -146,10 +150,10 @@ async function buildPage() {
 
 await rm(out, { recursive: true, force: true });
 await mkdir(out, { recursive: true });
-const [fontLinks, , page] = await Promise.all([buildFonts(), copyVendor(), buildPage()]);
+const [fontFaceRules, , page] = await Promise.all([buildFonts(), copyVendor(), buildPage()]);
 const template = await readFile(join(root, 'page', 'index.html'), 'utf8');
 const html = template
-  .replace('<!--FONT-LINKS-->', fontLinks.map((href) => `<link rel="stylesheet" type="text/css" href="${href}" />`).join('\n    '))
+  .replace('<!--FONT-FACES-->', () => `<style id="FONTFACES">\n${fontFaceRules}</style>`)
   .replace('%PAGE_SCRIPT%', page.script)
   .replace('%PAGE_STYLE%', page.style);
 await writeFile(join(out, 'index.html'), html);

@@ -8,6 +8,8 @@ export type ChangeKind = 'typing' | 'deletion' | 'wrap' | 'paint';
 
 /** One change of one line. `Caret` is the adapter's caret record, kept as data. */
 export interface HistoryStep<Caret> {
+  /** Numbers the steps of one history in the order they were made, from 1. */
+  readonly serial: number;
   readonly line: number;
   readonly kind: ChangeKind;
   /** The notation language the markups were drawn in. */
@@ -37,6 +39,12 @@ export interface EditHistory<Caret> {
   bytes: number;
   readonly maxSteps: number;
   readonly maxBytes: number;
+  /** The serial the next step takes. */
+  nextSerial: number;
+  /** Where the lines stand with every kept step undone: the serial of the newest text change dropped, or 0. */
+  floor: number;
+  /** Where the lines stood when they were last opened or saved (see textPosition). */
+  savedAt: number;
 }
 
 /** Characters typed this soon after the last one join its step. */
@@ -52,7 +60,7 @@ export const MAX_BYTES = 32 * 1024 * 1024;
 const STEP_OVERHEAD_BYTES = 512;
 
 export function newEditHistory<Caret>(maxSteps = MAX_STEPS, maxBytes = MAX_BYTES): EditHistory<Caret> {
-  return { undo: [], redo: [], pending: null, typingOpen: false, bytes: 0, maxSteps, maxBytes };
+  return { undo: [], redo: [], pending: null, typingOpen: false, bytes: 0, maxSteps, maxBytes, nextSerial: 1, floor: 0, savedAt: 0 };
 }
 
 /** The estimated memory a step holds. */
@@ -96,6 +104,7 @@ function trim<Caret>(history: EditHistory<Caret>): void {
   while (history.undo.length > 1 && (history.undo.length > history.maxSteps || history.bytes > history.maxBytes)) {
     const oldest = history.undo.shift() as HistoryStep<Caret>;
     history.bytes -= stepBytes(oldest);
+    if (changesText(oldest.kind)) history.floor = oldest.serial;
   }
 }
 
@@ -141,7 +150,7 @@ export function recordChange<Caret>(history: EditHistory<Caret>, change: Change<
     trim(history);
     return;
   }
-  const step: HistoryStep<Caret> = { ...change, time: now };
+  const step: HistoryStep<Caret> = { ...change, serial: history.nextSerial++, time: now };
   if (tentative) history.pending = step;
   else push(history, step);
 }
@@ -171,4 +180,37 @@ function moveLastStep<Caret>(
   if (!step) return null;
   to.push(step);
   return step;
+}
+
+/** Whether a change of this kind changes what saving writes: the cyan paint is an inline colour, which is not written. */
+function changesText(kind: ChangeKind): boolean {
+  return kind !== 'paint';
+}
+
+/**
+ * Where the lines stand: the serial of the newest text change in the undo
+ * list, or the floor when there is none. Two moments with the same position
+ * show the same text; an undo back to a position, or a redo to it, comes back to it.
+ */
+export function textPosition(history: EditHistory<unknown>): number {
+  for (let i = history.undo.length - 1; i >= 0; i -= 1) {
+    const step = history.undo[i] as HistoryStep<unknown>;
+    if (changesText(step.kind)) return step.serial;
+  }
+  return history.floor;
+}
+
+/**
+ * The lines were saved as they stood at `position` (as they stand, by default).
+ * The typing step open now is closed, so that a character typed next is a step
+ * of its own and moves the position.
+ */
+export function markSaved(history: EditHistory<unknown>, position = textPosition(history)): void {
+  history.typingOpen = false;
+  history.savedAt = position;
+}
+
+/** Whether the lines differ from what was last opened or saved: a fresh history starts at its saved point. */
+export function hasUnsavedChanges(history: EditHistory<unknown>): boolean {
+  return textPosition(history) !== history.savedAt;
 }

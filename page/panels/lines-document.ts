@@ -5,6 +5,9 @@
 import { loadChapter, setChapterChooser } from '../chapters/chapters';
 import { openedLinesFile, setOpenedLinesFile, shownLinesVersion } from '../chapters/opened-file';
 import { readLinesFile } from '../notation/lines-file';
+import { closeTypingGroup, hasUnsavedChanges, markSaved, textPosition } from '../editor/edit-history';
+import { lineHistory } from '../editor/line-history';
+import { lineIndexOf } from '../editor/undo-redo';
 import { linesFileText, openLinesFile } from './lines-io';
 import { quorShell } from './shell-bridge';
 import { slot } from '../slot';
@@ -18,20 +21,20 @@ function messageOf(error: unknown): string {
 }
 
 export class LinesDocument {
-  /** The text last opened or saved, or of the lines when they were shown; null until first needed. */
-  private baseline: string | null = null;
   private modified = false;
   private checkTimer: ReturnType<typeof setTimeout> | undefined;
-  /** The shown lines the baseline belongs to. */
+  /** The shown lines the saved point belongs to. */
   private version = -1;
   /** The shown lines are the window's file: opened by the program or saved by it. Only a file's edits are asked about. */
   private windowFile = false;
+  /** The browser itself changed a line (a middle-click paste, a drop): no step records it, so it stays unsaved until saved. */
+  private editedOutsideHistory = false;
 
-  /** Other lines were shown since the baseline was taken: they start unedited. */
+  /** Other lines were shown since the saved point was set: they start unedited. */
   syncWithShownLines(): void {
     if (this.version === shownLinesVersion()) return;
     this.version = shownLinesVersion();
-    this.baseline = null;
+    this.editedOutsideHistory = false;
     this.modified = false;
     this.windowFile = false;
     // Other lines: Save asks where, and the title names no file.
@@ -48,16 +51,8 @@ export class LinesDocument {
     return this.modified;
   }
 
-  /** Before the first edit after a load, what the lines are. */
-  noteBeforeEdit(): void {
-    this.syncWithShownLines();
-    if (this.baseline === null) this.baseline = linesFileText();
-  }
-
-  /** After an edit, in a while: whether the lines now differ from the baseline. */
+  /** After a key or a pick, in a while (a palette's wrap follows its click): whether the lines now differ from the saved point. */
   scheduleCheck(): void {
-    this.syncWithShownLines();
-    if (this.baseline === null) return;
     clearTimeout(this.checkTimer);
     this.checkTimer = setTimeout(() => this.checkNow(), MODIFIED_CHECK_DELAY);
   }
@@ -67,18 +62,26 @@ export class LinesDocument {
     clearTimeout(this.checkTimer);
   }
 
+  /** A line was changed by the browser, not by the editor. */
+  noteEditOutsideHistory(): void {
+    this.syncWithShownLines();
+    this.editedOutsideHistory = true;
+    this.scheduleCheck();
+  }
+
   checkNow(): boolean {
     clearTimeout(this.checkTimer);
     this.syncWithShownLines();
-    const modified = this.baseline !== null && linesFileText() !== this.baseline;
+    const modified = this.editedOutsideHistory || hasUnsavedChanges(lineHistory());
     this.setModified(modified);
     return modified;
   }
 
-  /** A file's lines are shown: nothing is unsaved. */
-  shown(text: string): void {
+  /** The lines shown now are what the window's file holds: nothing is unsaved. */
+  private shown(history = lineHistory(), savedAt = textPosition(history)): void {
     this.version = shownLinesVersion();
-    this.baseline = text;
+    this.editedOutsideHistory = false;
+    markSaved(history, savedAt);
     this.setModified(false);
   }
 
@@ -92,7 +95,7 @@ export class LinesDocument {
   receive(text: string, name: string): string {
     const outcome = openLinesFile(text, name);
     if (outcome.ok) {
-      this.shown(linesFileText());
+      this.shown();
       this.windowFile = true;
       // The program now saves to the file it read.
       quorShell()?.invoke('lines_state', { modified: false, shown: 'opened' }).catch(() => {});
@@ -121,12 +124,16 @@ export class LinesDocument {
     if (shell === null) return '';
     this.syncWithShownLines();
     const text = linesFileText();
+    // What is written is the lines as they stand now; edits made while the dialog is open stay unsaved.
+    const history = lineHistory();
+    closeTypingGroup(history);
+    const savedAt = textPosition(history);
     try {
       const name = await shell.invoke('lines_save', { text, as: asNew });
       if (typeof name !== 'string') return '';
       const reading = readLinesFile(text);
       if (reading.ok) setOpenedLinesFile({ Name: name, Title: reading.title, Lines: reading.lines }, false);
-      this.shown(text);
+      this.shown(history, savedAt);
       this.windowFile = true;
       return '';
     } catch (error) {
@@ -171,9 +178,14 @@ const document_ = slot<LinesDocument>('the lines document');
 export function createLinesDocument(): LinesDocument {
   const created = new LinesDocument();
   document_.set(created);
-  for (const type of ['keydown', 'pointerdown'] as const) {
-    listenOn(window, type, () => created.noteBeforeEdit(), true);
-  }
+  listenOn(
+    window,
+    'input',
+    (event) => {
+      if (event.target instanceof Node && lineIndexOf(event.target) !== null) created.noteEditOutsideHistory();
+    },
+    true,
+  );
   for (const type of ['keyup', 'pointerup'] as const) {
     listenOn(window, type, () => created.scheduleCheck(), true);
   }

@@ -27,6 +27,11 @@ describe('the document', () => {
       ]),
       classicScripts: [...document.querySelectorAll('script[src]:not([type])')].map((s) => new URL(s.src).pathname),
       stylesheets: [...document.querySelectorAll('link[rel=stylesheet]')].map((l) => new URL(l.href).pathname),
+      // the font faces, written in the head before the page stylesheet, which names some of the same families
+      fontFaces: [...document.querySelectorAll('head > style')].map((style) => [
+        [...style.sheet.cssRules].filter((rule) => rule instanceof CSSFontFaceRule).length,
+        Boolean(style.compareDocumentPosition(document.querySelector('link[rel=stylesheet]')) & Node.DOCUMENT_POSITION_FOLLOWING),
+      ]),
     }));
     assert.equal(doc.title, 'quor');
     assert.equal(doc.lang, 'en');
@@ -39,8 +44,39 @@ describe('the document', () => {
     assert.equal(doc.moduleScripts[0][1], true);
     // jQuery, the X3DOM runtime and its stylesheet load when the scene first shows, not before the first frame.
     assert.deepEqual(doc.classicScripts, []);
-    assert.equal(doc.stylesheets.length, 7); // six font links, the page stylesheet
-    assert.match(doc.stylesheets[6], /^\/assets\/index-[\w-]+\.css$/);
+    // Only the page stylesheet is fetched before the first frame; the font faces are in the head.
+    assert.equal(doc.stylesheets.length, 1);
+    assert.match(doc.stylesheets[0], /^\/assets\/index-[\w-]+\.css$/);
+    assert.equal(doc.fontFaces.length, 1);
+    assert.ok(doc.fontFaces[0][0] > 40 && doc.fontFaces[0][1], JSON.stringify(doc.fontFaces));
+  });
+
+  it('fetches only the faces its first frame draws; a face loads when text is first drawn in it', async () => {
+    const faces = await app.evalAsync(async () => {
+      await window.quorPage.FirstFrameShown;
+      const statuses = (family) => [...new Set([...document.fonts].filter((f) => f.family.replace(/"/g, '') === family).map((f) => f.status))];
+      const atStart = { caladea: statuses('Caladea'), script: statuses('Petit Formal Script'), garamond: statuses('EB Garamond') };
+      // Text first drawn in a face not loaded yet: once a frame has drawn it, the face loads and the text draws in it, not in the fallback.
+      const span = (font) => {
+        const element = document.createElement('span');
+        element.style.cssText = `position:absolute; left:10px; top:10px; z-index:1000; white-space:nowrap; font:40px ${font}`;
+        element.textContent = 'Aa quor';
+        return element;
+      };
+      const [probe, fallback] = [span('"Petit Formal Script", serif'), span('serif')];
+      document.body.append(probe, fallback);
+      await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+      await document.fonts.ready;
+      const drawn = { statuses: statuses('Petit Formal Script'), differs: probe.getBoundingClientRect().width !== fallback.getBoundingClientRect().width };
+      probe.remove();
+      fallback.remove();
+      return { atStart, drawn };
+    });
+    assert.deepEqual(faces.atStart.caladea, ['unloaded']);
+    assert.deepEqual(faces.atStart.script, ['unloaded']);
+    // chapter 44 draws upright literals in EB Garamond: that face, and not its italic or bold ones
+    assert.deepEqual(faces.atStart.garamond.sort(), ['loaded', 'unloaded']);
+    assert.ok(faces.drawn.statuses.includes('loaded') && faces.drawn.differs, JSON.stringify(faces.drawn));
   });
 
   it('runs the page script as a module and applies the page stylesheet', async () => {

@@ -244,4 +244,35 @@ describe('find box', () => {
     assert.equal((await app.eval(state)).query, 'x');
     assert.deepEqual((await app.eval(state)).errors, []);
   });
+
+  it('keeps nothing of a search once closed: many opens, searches, choices and closes leave the box and the lines as they were', async () => {
+    const QUERIES = ['deben', 'e', 'planets', 'zzqx', '(', 'ist'];
+    /** Runs in the page: what stays while the box is closed, and the size of the lines shown. */
+    const retained = () => {
+      const box = window.quorPage.FindBox;
+      return {
+        visible: document.getElementById('FINDBOX').style.visibility,
+        boxNodes: document.getElementById('FINDBOX').getElementsByTagName('*').length,
+        results: box.Results.length,
+        drawn: box.Drawn,
+        lineNodes: document.getElementById('BASE').getElementsByTagName('*').length,
+        title: window.quorPage.TitleLine.textContent.trim(),
+      };
+    };
+    const seen = [];
+    for (let cycle = 0; cycle < 18; cycle += 1) {
+      await app.click(FIND_ITEM);
+      await app.keys(...QUERIES[cycle % QUERIES.length], ...Array(cycle % 3).fill(DOWN));
+      const open = await app.eval(() => ({ drawn: window.quorPage.FindBox.Drawn, rows: document.getElementById('FINDRESULTS').children.length }));
+      // Results are drawn a page at a time: the first page, and one more for Down past it.
+      assert.ok(open.rows === open.drawn && open.rows <= 40, JSON.stringify(open));
+      if (cycle % 2 === 0) await app.keys(ENTER);
+      await app.keys(ESCAPE);
+      await app.eval(() => window.quorPage.loadChapter(44));
+      seen.push(await app.eval(retained));
+    }
+    for (const state of seen) assert.deepEqual(state, seen[0]);
+    assert.deepEqual([seen[0].visible, seen[0].results, seen[0].drawn], ['hidden', 0, 0]);
+    assert.deepEqual((await app.eval(state)).errors, []);
+  });
 });

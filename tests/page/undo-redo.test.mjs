@@ -74,6 +74,8 @@ describe('undo and redo', () => {
   const redoShiftZ = () => app.chord([CONTROL, SHIFT], 'z');
   const redoY = () => app.chord([CONTROL], 'y');
   const line = async (row) => (await app.eval(shown)).lines[row];
+  /** Whether the lines document counts the lines as changed since they were loaded (the title's mark). */
+  const unsaved = () => app.eval(() => window.quorPage.LinesDocument.checkNow());
 
   before(async () => {
     app = await openApp();
@@ -92,10 +94,13 @@ describe('undo and redo', () => {
     await app.keys('x', 'y', 'z');
     const typed = await app.eval(shown);
     assert.equal(typed.lines[5].includes('MyxyzArray'), true);
+    assert.equal(await unsaved(), true);
 
     await undo();
     const undone = await app.eval(shown);
     assert.deepEqual(undone.lines, start.lines);
+    // Undone back to the lines as loaded: nothing is unsaved.
+    assert.equal(await unsaved(), false);
     assert.deepEqual([undone.LineNo, undone.CaretOffset, undone.LastCharOffset, undone.caret], [5, 2, 7, 2]);
     assert.equal(undone.Element, 'E-N');
     // No cyan is left behind by the Control of Control+Z.
@@ -107,6 +112,7 @@ describe('undo and redo', () => {
     await redoShiftZ();
     const redone = await app.eval(shown);
     assert.deepEqual(redone.lines, typed.lines);
+    assert.equal(await unsaved(), true);
     assert.deepEqual([redone.CaretOffset, redone.LastCharOffset, redone.caret], [5, 10, 5]);
     assert.deepEqual(redone.monitor.slice(0, 2), ['6', '5']);
     assert.ok(redone.panel.includes('MyxyzArray'), redone.panel);
@@ -208,6 +214,9 @@ describe('undo and redo', () => {
     const painted = await app.eval(() => document.querySelector('#T7 e-n').style.color);
     assert.equal(painted, 'rgb(0, 255, 255)');
     await pause(300);
+    // The paint is a step, but not a change of what saving writes.
+    await app.keys(RIGHT);
+    assert.equal(await unsaved(), false);
     await undo();
     assert.equal(await line(7), start);
     assert.equal(await app.eval(() => document.querySelector('#T7 e-n').style.color), '');

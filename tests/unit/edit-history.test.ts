@@ -1,5 +1,6 @@
 // The undo history's rules: what becomes a step, which typed characters join
-// one, the pending paint of a Control press, and the bounds of what is kept.
+// one, the pending paint of a Control press, the bounds of what is kept, and
+// whether the lines stand where they were last saved.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -7,6 +8,8 @@ import {
   commitPending,
   discardPending,
   GROUP_PAUSE_MS,
+  hasUnsavedChanges,
+  markSaved,
   MAX_BYTES,
   MAX_STEPS,
   newEditHistory,
@@ -147,7 +150,7 @@ describe('bounds', () => {
 
   it('drops the oldest steps over the byte bound, but never the newest', () => {
     const big = 'y'.repeat(1000);
-    const history = newEditHistory<Caret>(100, 3 * stepBytes({ ...change('paint', `0${big}`, `1${big}`), time: 0 }));
+    const history = newEditHistory<Caret>(100, 3 * stepBytes({ ...change('paint', `0${big}`, `1${big}`), serial: 1, time: 0 }));
     for (let i = 0; i < 5; i += 1) recordChange(history, change('paint', `${i}${big}`, `${i + 1}${big}`, 0), i);
     assert.deepEqual(history.undo.map((s) => s.markupBefore[0]), ['2', '3', '4']);
     const tiny = newEditHistory<Caret>(100, 10);
@@ -156,4 +159,42 @@ describe('bounds', () => {
     assert.equal(tiny.undo.length, 1);
     assert.equal(tiny.undo[0]?.markupAfter, big);
   });
+});
+
+describe('the saved point', () => {
+  // Each action acts on one line (typing adds "a", a paint "^"); after each
+  // one, whether the lines have unsaved changes.
+  type Action = 'type' | 'type later' | 'delete' | 'paint' | 'undo' | 'redo' | 'save';
+  const cases: ReadonlyArray<[string, readonly (readonly [Action, boolean])[], number?]> = [
+    ['an edit, its undo and its redo', [['type', true], ['undo', false], ['redo', true], ['save', false], ['undo', true], ['redo', false]]],
+    ['a character typed right after a save joins no step of before it', [['type', true], ['save', false], ['type', true], ['undo', false]]],
+    ['an edit after undoing past the saved point leaves it out of reach', [['type', true], ['type later', true], ['save', false], ['undo', true], ['type later', true], ['undo', true], ['undo', true]]],
+    ['the paint of a Control press, kept or undone, changes nothing that is saved', [['paint', false], ['type later', true], ['paint', true], ['undo', true], ['undo', false], ['undo', false], ['redo', false], ['redo', true]]],
+    ['an edit and a deletion that takes it back are still changes', [['type', true], ['delete', true], ['undo', true], ['undo', false]]],
+    ['a saved step dropped for room is still where undoing everything leads', [['type', true], ['save', false], ['type later', true], ['type later', true], ['undo', true], ['undo', false]], 2],
+    ['a saved point older than what is kept cannot be come back to', [['type', true], ['save', false], ['type later', true], ['type later', true], ['type later', true], ['undo', true], ['undo', true]], 2],
+  ];
+  for (const [name, actions, maxSteps] of cases) {
+    it(name, () => {
+      const history = newEditHistory<Caret>(maxSteps);
+      let markup = '';
+      let time = 0;
+      const seen = actions.map(([action]) => {
+        time += action === 'type later' ? GROUP_PAUSE_MS : 10;
+        const before = markup;
+        if (action === 'type' || action === 'type later') recordChange(history, change('typing', before, (markup += 'a')), time);
+        else if (action === 'delete') recordChange(history, change('deletion', before, (markup = markup.slice(0, -1))), time);
+        else if (action === 'paint') {
+          recordChange(history, change('paint', before, (markup += '^'), 0), time, true);
+          commitPending(history);
+        } else if (action === 'save') markSaved(history);
+        else {
+          const step = action === 'undo' ? takeUndo(history) : takeRedo(history);
+          if (step) markup = action === 'undo' ? step.markupBefore : step.markupAfter;
+        }
+        return [action, hasUnsavedChanges(history)];
+      });
+      assert.deepEqual(seen, actions);
+    });
+  }
 });

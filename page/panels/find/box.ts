@@ -130,9 +130,13 @@ export class FindBox {
   close(): void {
     this.shown = false;
     this.Box.style.visibility = 'hidden';
-    // Opening searches again: the drawn results need not stay meanwhile.
+    // Opening searches again: neither the drawn results nor the found ones need stay meanwhile.
     this.List.replaceChildren();
     this.drawnRows = [];
+    this.Drawn = 0;
+    this.Results = [];
+    this.Current = -1;
+    this.matchedKeywords = new Map();
     this.Field.blur();
     const selection = window.getSelection();
     if (selection && selection.anchorNode && this.Field.contains(selection.anchorNode)) selection.removeAllRanges();
