@@ -1,5 +1,6 @@
 // NotePopup: a small panel that shows a chapter's note marker; it stays open
 // until its close sensor is clicked.
+import { closeMark } from '../close-mark';
 import { styledElement } from '../styled-element';
 
 interface NotePopupParts {
@@ -25,21 +26,16 @@ export function buildNotePopup(): HTMLDivElement {
       ' font-size:0.9rem; top:0%; left:0%; width:100%; height:100%; padding:12px; padding-top:18px;' +
       ' box-sizing:border-box; box-shadow:inset 0 0 3px rgba(200, 200, 200, 0.3); border-radius:8px;',
   );
-  const CloseMark = styledElement(
-    'div',
+  const close = closeMark(
     'position:absolute; visibility:inherit; opacity:0.32; top:14%; left:98.8%; width:17%; height:12%;' +
       ' color:#800; font-size:3em;',
-  );
-  CloseMark.innerHTML = '<b>X</b>';
-  const CloseSensor = styledElement(
-    'div',
     'position:absolute; z-index:1002; visibility:inherit; top:10%; left:99%; width:7%; height:13%;' +
       ' padding:12px; padding-top:18px; box-sizing:border-box;',
+    () => (Popup.style.visibility = 'hidden'),
   );
-  CloseSensor.addEventListener('click', () => (Popup.style.visibility = 'hidden'));
-  Popup.append(Panel, CloseMark, CloseSensor);
+  Popup.append(Panel, close.mark, close.sensor);
   document.body.append(Popup);
-  parts = { Popup, Panel, CloseMark, CloseSensor };
+  parts = { Popup, Panel, CloseMark: close.mark, CloseSensor: close.sensor };
   return Popup;
 }
 

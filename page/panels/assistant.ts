@@ -1,7 +1,7 @@
 // AssistantPanel: a column of requests, actions and replies, newest at the top,
 // in an editable panel that the control bar's demo and the command table fill.
 import { styledElement } from '../styled-element';
-import { closeMark } from './close-mark';
+import { closeMark } from '../close-mark';
 import type { Visibility } from './visibility';
 import { slot } from '../slot';
 

@@ -1,7 +1,7 @@
 // ScenePanel: an X3D scene in an elliptic window, drawn by the X3DOM runtime,
 // loaded when the panel first shows. Objects added to the scene stay until the page reloads.
 import { styledElement } from '../styled-element';
-import { closeMark } from './close-mark';
+import { closeMark } from '../close-mark';
 import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from './object-description';
 import type { Visibility } from './visibility';
 import { loadSceneRuntime } from './scene-runtime-loader';

@@ -1,7 +1,7 @@
 // The UV area (control-bar item 2) and the side rules along the window edges.
 import { listen } from '../bus';
 import { styledElement } from '../styled-element';
-import { closeMark } from './close-mark';
+import { closeMark } from '../close-mark';
 
 let area: HTMLDivElement | undefined;
 

@@ -21,7 +21,7 @@ import {
   searchDocuments,
   type FoundEntry,
 } from './documents';
-import { closeMark } from '../close-mark';
+import { closeMark } from '../../close-mark';
 import { localeTables } from '../locale-tables';
 import { slot } from '../../slot';
 

@@ -1,6 +1,6 @@
 // A panel's close mark: a bold "X" and, over it, a sensor that takes the click
 // that closes the panel. Each panel places both with its own styles.
-import { styledElement } from '../styled-element';
+import { styledElement } from './styled-element';
 
 export interface CloseMark {
   readonly mark: HTMLDivElement;
