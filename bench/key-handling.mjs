@@ -11,12 +11,11 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { summary } from '../tests/page/lib/samples.mjs';
 
 const root = resolve(import.meta.dirname, '..');
 const keys = process.argv[2] ?? '100';
 
-/** Nearest-rank percentile of sorted samples. */
-const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 const ms = (v) => v.toFixed(2).padStart(7);
 
 const dir = mkdtempSync(join(tmpdir(), 'quor-bench-'));
@@ -37,9 +36,8 @@ try {
     console.log(`${'kind'.padEnd(34)} ${'keys'.padStart(5)} ${'p50'.padStart(7)} ${'p99'.padStart(7)} ${'max'.padStart(7)} ${'mean'.padStart(7)}`);
     const rows = [...samples, ['all keys', samples.flatMap(([, values]) => values)]];
     for (const [kind, values] of rows) {
-      const sorted = [...values].sort((a, b) => a - b);
-      const mean = sorted.reduce((a, b) => a + b, 0) / sorted.length;
-      console.log(`${kind.padEnd(34)} ${String(sorted.length).padStart(5)} ${ms(percentile(sorted, 50))} ${ms(percentile(sorted, 99))} ${ms(sorted.at(-1))} ${ms(mean)}`);
+      const { n, p50, p99, max, mean } = summary(values);
+      console.log(`${kind.padEnd(34)} ${String(n).padStart(5)} ${ms(p50)} ${ms(p99)} ${ms(max)} ${ms(mean)}`);
     }
   }
 } finally {

@@ -15,6 +15,8 @@ import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { join, resolve } from 'node:path';
+import { median } from '../tests/page/lib/samples.mjs';
+import { sleep } from '../tests/page/lib/waiting.mjs';
 import { Session, waitForDriver } from '../tests/page/lib/webdriver.mjs';
 
 const root = resolve(import.meta.dirname, '..');
@@ -185,7 +187,7 @@ for (let i = 0; i < runs; i++) {
     loaded.get(name).push(ms);
     drawn.get(name).push((await watch.shown) - spawnedAt);
     watch.stop();
-    await new Promise((r) => setTimeout(r, SETTLE_MS));
+    await sleep(SETTLE_MS);
     pss.get(name).push(treePssMiB(child.pid));
     child.removeAllListeners('exit');
     const ended = new Promise((res) => child.once('exit', res));
@@ -195,7 +197,6 @@ for (let i = 0; i < runs; i++) {
 }
 for (const c of children) c.kill();
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const summary = (xs, unit = 'ms') => {
   const s = [...xs].sort((a, b) => a - b);
   return `min ${s[0].toFixed(0)} ${unit}, median ${median(s).toFixed(0)} ${unit}, max ${s[s.length - 1].toFixed(0)} ${unit}`;

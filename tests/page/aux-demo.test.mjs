@@ -5,7 +5,9 @@ import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
 import { decodePng } from './lib/png.mjs';
-import { assistantEntries, collectErrors, controlBar, panelVisibility, sceneObjects, waitFor } from './lib/panels.mjs';
+import { assistantEntries, controlBar, panelVisibility, sceneObjects } from './lib/panels.mjs';
+import { collectErrors } from './lib/in-page.mjs';
+import { waitFor } from './lib/waiting.mjs';
 
 let app;
 before(async () => {

@@ -4,7 +4,9 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { engine, openApp } from './lib/app.mjs';
-import { assistantEntries, collectErrors, controlBar, panelVisibility, waitFor } from './lib/panels.mjs';
+import { assistantEntries, controlBar, panelVisibility } from './lib/panels.mjs';
+import { collectErrors } from './lib/in-page.mjs';
+import { sleep, waitFor } from './lib/waiting.mjs';
 
 let app;
 before(async () => {
@@ -205,7 +207,7 @@ describe('showing and closing', () => {
         runtime: [...x3d.childNodes].map((n) => [n.nodeName, n.className ?? '', /progress/.test(n.className) ? n.childNodes.length : '']),
       };
     };
-    await new Promise((r) => setTimeout(r, 500));
+    await sleep(500);
     const before = await app.eval(runtimeNodes);
     const canvas = await app.rect('.x3dom-canvas');
     await app.clickPoint(canvas.left + canvas.width / 2, canvas.top + canvas.height / 2);
@@ -224,7 +226,7 @@ describe('showing and closing', () => {
         }
       }, place);
       await app.keys('\uE003', '\uE003', '\uE003', '\uE017', '\uE017', '\uE017', 'x', '\uE007', '\uE003', '\uE003', '\uE003');
-      await new Promise((r) => setTimeout(r, 500)); // a few frames of the runtime
+      await sleep(500); // a few frames of the runtime
       assert.deepEqual(await app.eval(() => window.__errors), [], place);
       assert.deepEqual(await app.eval(runtimeNodes), before, place);
     }
@@ -242,7 +244,7 @@ describe('the scene’s own navigation', () => {
   // the button is held sets: a click quicker than a frame (the real program's) found it unset.
   it('a click on an object in look-at navigation raises no error', async () => {
     await app.eval(() => window.quorPage.CommandTable.put('box', 'scale:3 3 3, diffusecolor:1 0 0'));
-    await new Promise((r) => setTimeout(r, 500));
+    await sleep(500);
     const canvas = await app.rect('.x3dom-canvas');
     const middle = [canvas.left + canvas.width / 2, canvas.top + canvas.height / 2];
     if (engine === 'webkit') {
@@ -255,7 +257,7 @@ describe('the scene’s own navigation', () => {
     }
     assert.equal(await app.eval(() => window.x3dom.canvases[0].doc._scene.getNavigationInfo().getType()), 'lookat');
     await app.clickPoint(...middle);
-    await new Promise((r) => setTimeout(r, 300));
+    await sleep(300);
     assert.deepEqual(await app.eval(() => window.__errors), []);
   });
 });

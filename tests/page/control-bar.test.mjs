@@ -4,6 +4,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 const LANGUAGES = ['EN', 'ES', 'FR', 'DE', 'IT', 'ČE'];
 
@@ -57,8 +58,6 @@ const symbolSelector = (language) => `.sLANGUAGESYMBOLSMENU > span:nth-of-type($
 
 /** Records every bus event as it starts (capturing on the window, before any document listener). */
 function installRecorder() {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
   window.__events = [];
   for (const name of ['MI', 'LOCALE', 'CONTROLBAR']) {
     window.addEventListener(
@@ -122,6 +121,7 @@ describe('control bar and languages', () => {
   let app;
   before(async () => {
     app = await openApp();
+    await app.eval(collectErrors);
     await app.eval(installRecorder);
   });
   after(async () => {
@@ -344,6 +344,7 @@ describe('control bar items', () => {
   let app;
   before(async () => {
     app = await openApp();
+    await app.eval(collectErrors);
     await app.eval(installRecorder);
   });
   after(async () => {

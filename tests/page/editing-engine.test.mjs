@@ -5,8 +5,9 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
-import { caretPoint } from './lib/caret-point.mjs';
+import { caretPoint, clickCaret as clickCaretIn } from './lib/caret-point.mjs';
 import { tapModifiers } from './lib/taps.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 const SHIFT = '\uE008';
 const CONTROL = '\uE009';
@@ -26,8 +27,6 @@ const LINES = [
 ];
 
 function prepare(lines) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
   window.__state = () => {
     const c = window.quorPage.CursorState;
     const o = window.quorPage.OperationState;
@@ -62,10 +61,7 @@ const text = (selector) => document.querySelector(selector).textContent;
 describe('editing engine', () => {
   let app;
   /** Clicks so that the caret stands before character `offset` of the element's text. */
-  const clickCaret = async (selector, offset) => {
-    const p = await app.eval(caretPoint, selector, offset);
-    await app.clickPoint(p.x, p.y);
-  };
+  const clickCaret = (selector, offset) => clickCaretIn(app, selector, offset);
   /** Keys with time between them, so that two Shift presses make no double tap. */
   const keysApart = async (...values) => {
     for (const value of values) {
@@ -84,6 +80,7 @@ describe('editing engine', () => {
   });
   beforeEach(async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(prepare, LINES);
   });
   after(async () => {
@@ -193,6 +190,7 @@ describe('editing engine', () => {
     ];
     for (const [how, row, keys, typed, startOffset, afterFirst] of cases) {
       await app.reload();
+      await app.eval(collectErrors);
       await app.eval(prepare, [...LINES, '<x-></x->--<t-><e-n>MyArray</e-n></t->']);
       await clickCaret(`#T${row} e-n`, 2);
       await app.keys(...keys);
@@ -433,6 +431,7 @@ describe('editing engine with references left behind', () => {
   });
   beforeEach(async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(prepare, LINES);
   });
   after(async () => {
@@ -548,6 +547,7 @@ describe('a modifier pressed in the lines and released in a writing area', () =>
     const name = modifier === SHIFT ? 'Shift' : 'Control';
     it(`${name} released in the ${area} ends its hold`, async () => {
       await app.reload();
+      await app.eval(collectErrors);
       await app.eval(prepare, LINES);
       const target = await app.eval(showArea, area);
       assert.ok(target, `some point of the ${area} takes a click`);

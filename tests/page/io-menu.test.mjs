@@ -8,6 +8,7 @@ import { mkdtempSync, readFileSync, writeFileSync, existsSync, readdirSync, rmSy
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { openApp, engine } from './lib/app.mjs';
+import { poll, sleep, waitFor } from './lib/waiting.mjs';
 
 const menuState = () => {
   const menu = document.getElementById('IOMENU');
@@ -27,17 +28,16 @@ function xdotool(...args) {
 
 /** Waits for a window whose name matches `name` and returns its id. */
 async function windowNamed(name) {
-  const deadline = Date.now() + 15000;
-  while (Date.now() < deadline) {
+  const ids = () => {
     try {
-      const ids = xdotool('search', '--onlyvisible', '--name', name).split('\n').filter(Boolean);
-      if (ids.length > 0) return ids[ids.length - 1];
+      return xdotool('search', '--onlyvisible', '--name', name).split('\n').filter(Boolean);
     } catch {
-      // none yet
+      return []; // none yet
     }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`no window named ${name}`);
+  };
+  const { value, met } = await poll(ids, (found) => found.length > 0, { timeout: 15000, every: 100 });
+  if (!met) throw new Error(`no window named ${name}`);
+  return value[value.length - 1];
 }
 
 function isShown(id) {
@@ -49,23 +49,10 @@ function isShown(id) {
 }
 
 async function windowGone(id, timeout = 10000) {
-  const deadline = Date.now() + timeout;
-  while (Date.now() < deadline) {
-    if (!isShown(id)) return true;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  return false;
+  return (await poll(() => isShown(id), (shown) => !shown, { timeout, every: 100 })).met;
 }
 
-async function until(what, check) {
-  const deadline = Date.now() + 10000;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
+const until = (what, check) => waitFor(what, check, Boolean, { timeout: 10000, every: 100 });
 
 /** Types a path into a file dialog's location and accepts it. */
 async function answerFileDialog(title, path) {
@@ -76,7 +63,7 @@ async function answerFileDialog(title, path) {
   if (title.startsWith('Open')) xdotool('key', '--clearmodifiers', 'ctrl+l');
   xdotool('key', '--clearmodifiers', 'ctrl+a');
   xdotool('type', '--delay', '20', path);
-  await new Promise((r) => setTimeout(r, 300));
+  await sleep(300);
   // The first Return may only accept the location's completion.
   for (let attempt = 0; attempt < 3; attempt += 1) {
     xdotool('key', '--clearmodifiers', 'Return');
@@ -84,8 +71,6 @@ async function answerFileDialog(title, path) {
   }
   throw new Error(`the dialog ${title} stays open`);
 }
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 /** Folders the tests write their files into, removed at the end. */
 const folders = [];

@@ -6,6 +6,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { engine, openApp } from './lib/app.mjs';
 import { tapModifiers } from './lib/taps.mjs';
+import { poll } from './lib/waiting.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 const SHIFT = '\uE008';
 const CONTROL = '\uE009';
@@ -13,8 +15,6 @@ const ALT = '\uE00A';
 
 /** Logs, per keydown, its code, whether its default was cancelled and what KEYBOARD said. */
 function record() {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
   const log = (window.__log = { keys: [], taps: [], wheel: [] });
   let raised = [];
   document.addEventListener('KEYBOARD', (e) => {
@@ -37,6 +37,7 @@ describe('keyboard classifier', () => {
   });
   beforeEach(async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(record);
   });
   after(async () => {
@@ -148,6 +149,7 @@ describe('the reload key', { skip: engine !== 'webkit' && 'only the program has 
   let app;
   before(async () => {
     app = await openApp({ freshProcess: true });
+    await app.eval(collectErrors);
     await app.eval(record);
   });
   after(async () => {
@@ -160,13 +162,9 @@ describe('the reload key', { skip: engine !== 'webkit' && 'only the program has 
     const first = await app.eval(mark);
     // Not through app.realInput: the document that would count the key goes away.
     execFileSync('xdotool', ['key', 'F5']);
-    const deadline = Date.now() + 30000;
-    let now = await app.eval(probe).catch(() => null);
-    while (!(now && now.origin !== first && now.ready === 'complete')) {
-      assert.ok(Date.now() < deadline, 'the page reloads');
-      await new Promise((r) => setTimeout(r, 50));
-      now = await app.eval(probe).catch(() => null);
-    }
+    const reloaded = (p) => p && p.origin !== first && p.ready === 'complete';
+    const { value: now, met } = await poll(() => app.eval(probe).catch(() => null), reloaded, { timeout: 30000, every: 50 });
+    assert.ok(met, 'the page reloads');
     assert.equal(now.marked, false);
     // The start-up ran again: chapter 44 with line 2 current.
     assert.equal(await app.eval(() => window.quorPage.CursorState.LineNo), 1);

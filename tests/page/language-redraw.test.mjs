@@ -6,6 +6,8 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { clickCaret } from './lib/caret-point.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 let app;
 before(async () => {
@@ -15,8 +17,6 @@ after(() => app?.close());
 
 /** Runs in the page: helpers to choose a language (the menu's road) and to read the drawn lines. */
 function installProbe() {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
   window.__choose = (language) => window.quorPage.ControlBar.chooseLanguage(language);
   /**
    * Rows 1 to the last (row 0 is never redrawn) as markup, each element's inline
@@ -44,6 +44,7 @@ function installProbe() {
 
 describe('language change, redrawn in place', () => {
   it('draws every chapter as a fresh load in the new language, from any language before it', async () => {
+    await app.eval(collectErrors);
     await app.eval(installProbe);
     const report = await app.eval(() => {
       const page = window.quorPage;
@@ -87,6 +88,7 @@ describe('language change, redrawn in place', () => {
 
   it('keeps every node but the keywords words, and the caret, CursorState and the seeds working', async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(installProbe);
     const seen = await app.eval(() => {
       const page = window.quorPage;
@@ -130,6 +132,7 @@ describe('language change, redrawn in place', () => {
 
   it('writes each changed text once, and nothing when the language is chosen again', async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(installProbe);
     const seen = await app.eval(() => {
       const page = window.quorPage;
@@ -169,6 +172,7 @@ describe('language change, redrawn in place', () => {
 
   it('keeps text typed after a German tail after it, and the tail drawn once', async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(installProbe);
     // A line whose phrase draws "müssen … sein" in German.
     const LINE = '<x-></x-><t-><c-e>planets</c-e></t->&#8203;<t-><k-u v=e L=1></k-u></t->&#8203;<t-><l-p>round</l-p></t->';
@@ -178,15 +182,7 @@ describe('language change, redrawn in place', () => {
       window.quorPage.LineView.loadLines([...Array(8).fill('<x-></x->'), line]);
     }, LINE);
     // The caret after "round", moved on to the line's end (after the tail), then two letters typed.
-    const point = await app.eval(() => {
-      const text = document.querySelector('#T8 l-p').firstChild;
-      const range = document.createRange();
-      range.setStart(text, 4);
-      range.setEnd(text, 5);
-      const box = range.getBoundingClientRect();
-      return { x: Math.round(box.right - 1), y: Math.round(box.top + box.height / 2) };
-    });
-    await app.clickPoint(point.x, point.y);
+    await clickCaret(app, '#T8 l-p', 'round'.length);
     const s = await app.eval(() => window.quorPage.CursorState);
     await app.keys(...Array(Math.max(0, s.LastCharOffset - s.CaretOffset)).fill('\uE014'));
     await app.keys('x', 'y');

@@ -4,6 +4,8 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { caretPoint } from './lib/caret-point.mjs';
+import { collectErrors, installReaders, readerSources } from './lib/in-page.mjs';
 
 
 const NIGHT_BAR = 'rgb(22, 22, 25)';
@@ -34,13 +36,6 @@ function cursor() {
   };
 }
 
-/** Collects uncaught errors in the page (a listener that throws reports there) and installs the readers. */
-function prepare(readers) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-  for (const [name, source] of Object.entries(readers)) window[name] = (0, eval)(`(${source})`);
-}
-
 function switchDayNight() {
   document.dispatchEvent(new CustomEvent('CONTROLBAR', { detail: { Category: 'DAYNIGHTchanged', Arg1: '--n' } }));
 }
@@ -63,7 +58,8 @@ describe('line view under the pointer', () => {
   });
   beforeEach(async () => {
     await app.reload();
-    await app.eval(prepare, { __cursor: cursor.toString(), __bars: bars.toString() });
+    await app.eval(collectErrors);
+    await app.eval(installReaders, readerSources({ __cursor: cursor, __bars: bars }));
   });
   after(async () => {
     await app?.close();
@@ -140,18 +136,7 @@ describe('line view under the pointer', () => {
       ]),
     );
     // Pixel positions of characters of the first segment.
-    const at = await app.eval(() => {
-      const text = document.querySelector('#T4 s-').firstChild;
-      const x = (offset) => {
-        const r = document.createRange();
-        r.setStart(text, offset);
-        r.setEnd(text, offset + 1);
-        const box = r.getBoundingClientRect();
-        return { x: box.left + 1, y: box.top + box.height / 2 };
-      };
-      return { start: x(0), fourth: x(3) };
-    });
-    await app.drag(at.start, at.fourth);
+    await app.drag(await app.eval(caretPoint, '#T4 s-', 0), await app.eval(caretPoint, '#T4 s-', 3));
     const selected = await app.eval(() => {
       const s = window.quorPage.CursorState.Selection;
       return s && { end: s.EndElement.tagName, text: s.Text.toString(), caret: s.EndCaret, ...window.__cursor() };

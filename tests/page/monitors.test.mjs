@@ -4,19 +4,14 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { collectErrors, installReaders, readerSources } from './lib/in-page.mjs';
 
 const NBSP = '\u00A0';
 
-/**
- * Collects uncaught errors and the QUORETTE events (capturing on the window,
- * before the page's listener), and installs the readers below in the page.
- */
-function installRecorder(readers) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
+/** Records the QUORETTE events (capturing on the window, before the page's listener). */
+function installRecorder() {
   window.__quorettes = [];
   window.addEventListener('QUORETTE', (e) => window.__quorettes.push(e.detail.Element.tagName), true);
-  for (const [name, source] of Object.entries(readers)) window[name] = (0, eval)(`(${source})`);
 }
 
 /** The lower area's values, row by row. */
@@ -46,11 +41,7 @@ function markupPanel() {
   };
 }
 
-const READERS = {
-  eventsValues: eventsValues.toString(),
-  recordsAsRows: recordsAsRows.toString(),
-  markupPanel: markupPanel.toString(),
-};
+const READERS = readerSources({ eventsValues, recordsAsRows, markupPanel });
 
 // Rows 0 to 3 lie under the covers at the top of the window; the lines to click start at row 4.
 const LINES = [
@@ -74,7 +65,9 @@ describe('monitor panel', () => {
   let app;
   before(async () => {
     app = await openApp();
-    await app.eval(installRecorder, READERS);
+    await app.eval(collectErrors);
+    await app.eval(installRecorder);
+    await app.eval(installReaders, READERS);
   });
   after(async () => {
     await app?.close();
@@ -168,7 +161,9 @@ describe('markup panel', () => {
   let app;
   before(async () => {
     app = await openApp();
-    await app.eval(installRecorder, READERS);
+    await app.eval(collectErrors);
+    await app.eval(installRecorder);
+    await app.eval(installReaders, READERS);
     await app.eval((lines) => window.quorPage.LineView.loadLines(lines), LINES);
   });
   after(async () => {

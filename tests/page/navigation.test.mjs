@@ -12,9 +12,9 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { openApp, engine } from './lib/app.mjs';
 import { programLogMark, waitForProgramLog } from './lib/program-log.mjs';
+import { poll, sleep } from './lib/waiting.mjs';
 
 const shellOnly = engine !== 'webkit' && 'the navigation policy is the program’s; Chromium has none';
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function opened() {
   const log = process.env.QUOR_OPENED_LOG;
@@ -23,9 +23,7 @@ function opened() {
 
 /** Waits until the stand-in has been handed `url`, or the time is up; returns what it was handed. */
 async function waitForOpened(url, ms = 5000) {
-  const deadline = Date.now() + ms;
-  while (!opened().includes(url) && Date.now() < deadline) await sleep(100);
-  return opened();
+  return (await poll(opened, (urls) => urls.includes(url), { timeout: ms, every: 100 })).value;
 }
 
 describe('navigation', { skip: shellOnly }, () => {
@@ -58,7 +56,7 @@ describe('navigation', { skip: shellOnly }, () => {
     await app.eval(() => setTimeout(() => (location.href = 'about:srcdoc'), 0));
     await waitForProgramLog('about:srcdoc replaced the page', mark);
     await waitForProgramLog('page loaded', mark);
-    for (let tries = 0; !(await here().catch(() => null))?.title && tries < 50; tries += 1) await sleep(100);
+    await poll(() => here().catch(() => null), (now) => now?.title, { timeout: 5000, every: 100 });
     const after = await here();
     assert.equal(after.href, page.href, 'after location.href = about:srcdoc');
     assert.ok(after.title, 'the page started again');

@@ -5,13 +5,7 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
-
-/** Collects uncaught page errors and installs the page-side helpers. */
-function prepare(helpers) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-  for (const [name, source] of Object.entries(helpers)) window[name] = (0, eval)(`(${source})`);
-}
+import { caretPoint } from './lib/caret-point.mjs';
 
 /**
  * Selects the characters [from, to) of the literal in text cell `cellId` and ends
@@ -68,12 +62,8 @@ describe('text palette and slider', () => {
   });
   beforeEach(async () => {
     await app.reload();
-    await app.eval(prepare, {
-      __select: selectInLiteral.toString(),
-      __pick: pick.toString(),
-      __shape: shape.toString(),
-      __literalShape: literalShape.toString(),
-    });
+    await app.eval(collectErrors);
+    await app.eval(installReaders, readerSources({ __select: selectInLiteral, __pick: pick, __shape: shape, __literalShape: literalShape }));
   });
   after(async () => {
     await app?.close();
@@ -464,18 +454,8 @@ describe('text palette and slider', () => {
   it('styles letters under the pointer: hover the literal, drag over letters, go down to the palette, pick', async () => {
     await app.eval(() => window.quorPage.loadChapter(4));
     const row = CHAPTER4_ROWS.humeur;
-    const at = await app.eval((cell) => {
-      const text = document.querySelector(`#${cell} l-t s-`).firstChild;
-      const box = (offset) => {
-        const r = document.createRange();
-        r.setStart(text, offset);
-        r.setEnd(text, offset + 1);
-        return r.getBoundingClientRect();
-      };
-      const first = box(0);
-      const fourth = box(3);
-      return { start: { x: first.left + 1, y: first.top + first.height / 2 }, end: { x: fourth.left + 1, y: fourth.top + fourth.height / 2 } };
-    }, row);
+    const segment = `#${row} l-t s-`;
+    const at = { start: await app.eval(caretPoint, segment, 0), end: await app.eval(caretPoint, segment, 3) };
     await app.moveTo(at.start.x + 2, at.start.y);
     assert.equal(await app.eval(() => document.getElementById('TEXTPALETTE').style.visibility), 'visible');
     await app.drag(at.start, at.end);

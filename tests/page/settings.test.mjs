@@ -12,6 +12,8 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, wri
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { engine, openApp } from './lib/app.mjs';
+import { collectErrors } from './lib/in-page.mjs';
+import { poll } from './lib/waiting.mjs';
 
 // One row per label, one column per language (EN, ES, FR, DE, IT, CZ).
 const PANEL_LABELS = [
@@ -69,28 +71,20 @@ function shownPanelLabels() {
 
 /** Waits until every change sent to be kept has its answer. */
 async function settled(app) {
-  const deadline = Date.now() + 10000;
-  for (;;) {
-    const { Writes, Answered } = await app.eval(() => window.quorPage.SettingsPanel);
-    if (Answered === Writes) return Writes;
-    if (Date.now() > deadline) throw new Error(`${Writes - Answered} settings changes have no answer`);
-    await new Promise((r) => setTimeout(r, 50));
-  }
+  const read = () => app.eval(() => window.quorPage.SettingsPanel);
+  const { value, met } = await poll(read, (panel) => panel.Answered === panel.Writes, { timeout: 10000, every: 50 });
+  if (!met) throw new Error(`${value.Writes - value.Answered} settings changes have no answer`);
+  return value.Writes;
 }
 
 const writes = (app) => app.eval(() => window.quorPage.SettingsPanel.Writes);
 const errors = (app) => app.eval(() => window.__errors ?? []);
-const recordErrors = () => {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-  window.addEventListener('unhandledrejection', (e) => window.__errors.push(String(e.reason)));
-};
 
 describe('settings panel, started with the defaults (kept nowhere)', () => {
   let app;
   before(async () => {
     app = await openApp();
-    await app.eval(recordErrors);
+    await app.eval(collectErrors, { rejections: true });
   });
   after(async () => {
     await app?.close();
@@ -252,7 +246,7 @@ describe('settings kept in a folder of its own (the real program)', { skip: engi
       const before = fileOf(path);
       const app = await openApp({ programArgs: args });
       try {
-        await app.eval(recordErrors);
+        await app.eval(collectErrors, { rejections: true });
         const state = await app.eval(pageState);
         assert.deepEqual(state.start, { ...expected, Kept: true });
         assert.deepEqual(state.kept, expected);
@@ -310,7 +304,7 @@ describe('settings kept in a folder of its own (the real program)', { skip: engi
     const before = fileOf(path);
     const app = await openApp({ programArgs: args });
     try {
-      await app.eval(recordErrors);
+      await app.eval(collectErrors, { rejections: true });
       assert.equal((await app.eval(pageState)).mode, '--d');
       await app.click(ITEM_0);
       await app.click('#SETTINGSLARGER');

@@ -7,8 +7,9 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
-import { caretPoint } from './lib/caret-point.mjs';
+import { caretPoint, clickCaret as clickCaretIn } from './lib/caret-point.mjs';
 import { generator } from './lib/seeded-random.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 const SHIFT = '\uE008';
 const CONTROL = '\uE009';
@@ -29,9 +30,6 @@ const LINES = [
 ];
 
 function prepare(lines) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-  window.addEventListener('unhandledrejection', (e) => window.__errors.push(String(e.reason)));
   window.quorPage.LineView.loadLines(lines);
 }
 
@@ -65,10 +63,7 @@ function panelFor(row) {
 
 describe('undo and redo', () => {
   let app;
-  const clickCaret = async (selector, offset) => {
-    const p = await app.eval(caretPoint, selector, offset);
-    await app.clickPoint(p.x, p.y);
-  };
+  const clickCaret = (selector, offset) => clickCaretIn(app, selector, offset);
   const pause = (ms) => app.keyActions([{ type: 'pause', duration: ms }]);
   const undo = () => app.chord([CONTROL], 'z');
   const redoShiftZ = () => app.chord([CONTROL, SHIFT], 'z');
@@ -80,6 +75,7 @@ describe('undo and redo', () => {
   });
   beforeEach(async () => {
     await app.reload();
+    await app.eval(collectErrors, { rejections: true });
     await app.eval(prepare, LINES);
   });
   after(async () => {
@@ -319,6 +315,7 @@ describe('undo and redo on a random run', () => {
     const actions = Number(process.env.QUOR_UNDO_ACTIONS || 70);
     const { next, pick } = generator(seed);
     await app.reload();
+    await app.eval(collectErrors, { rejections: true });
     await app.eval(prepare, LINES);
     // Keywords draw themselves from their tables: characters typed into one are
     // what only the markup as shown keeps.

@@ -6,6 +6,7 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 const HIGHLIGHT = 'rgb(221, 17, 17)';
 const NIGHT_WORD = 'rgb(190, 190, 190)';
@@ -20,10 +21,8 @@ const FIXTURE = [
   '<x-></x-><t-><l-9 v=8>8</l-9><l-9 v=16>16</l-9><l-t><s->Paris</s-></l-t><l-p>red</l-p><l-p v=16>blue</l-p><l-s>s</l-s></t->',
 ];
 
-/** Loads the fixture lines, marks the two menus for the pointer, and collects page errors. */
+/** Loads the fixture lines and marks the two menus for the pointer. */
 function prepare(lines) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
   window.quorPage.LineView.loadLines(lines);
   const menu = window.quorPage.WordClassMenu;
   menu.CategoryMenu.dataset.probe = 'categories';
@@ -55,6 +54,7 @@ describe('word-class menu', () => {
   });
   beforeEach(async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(prepare, FIXTURE);
   });
   after(async () => {

@@ -1,14 +1,9 @@
 // Functions the soak runs inside the page. Each is sent as source text, so each
 // stands alone and reaches the page only through the document and window.quorPage.
 
-/** Installs the error listeners and the helpers below as window.__soak*. */
-export function install(helpers) {
-  if (!window.__soakErrors) {
-    window.__soakErrors = [];
-    window.addEventListener('error', (e) =>
-      window.__soakErrors.push(`error: ${e.message} @ ${e.filename}:${e.lineno}:${e.colno}${e.error?.stack ? '\n' + e.error.stack : ''}`),
-    );
-    window.addEventListener('unhandledrejection', (e) => window.__soakErrors.push(`unhandled rejection: ${e.reason?.stack ?? e.reason}`));
+/** Installs the soak's recorders: the last pointer events and cursor bindings, and the wheel's effect on the lines. */
+export function installRecorders() {
+  if (!window.__soakTrace) {
     // the last pointer events and cursor bindings, printed when an action fails
     window.__soakTrace = [];
     const note = (entry) => {
@@ -31,7 +26,6 @@ export function install(helpers) {
     window.addEventListener('wheel', () => (window.__soakTopBeforeWheel = top()), true);
     document.addEventListener('WE', (e) => window.__soakWheel.push([e.detail.Arg1, window.__soakTopBeforeWheel, top()]));
   }
-  for (const [name, source] of Object.entries(helpers)) window[name] = (0, eval)(`(${source})`);
   return true;
 }
 
@@ -218,7 +212,7 @@ export function state() {
     return stored.map((e) => e.tagName).join() === shown.map((e) => e.tagName).join();
   }
   return {
-    errors: window.__soakErrors.splice(0),
+    errors: window.__errors.splice(0),
     chapter,
     file: file ? file.Name : null,
     titleMatches: file

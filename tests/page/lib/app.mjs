@@ -8,9 +8,13 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { endRecordedSession, recordedSession, recordSession } from './shared-session.mjs';
+import { waitFor } from './waiting.mjs';
 import { Session } from './webdriver.mjs';
 
 export const engine = process.env.QUOR_ENGINE ?? 'chromium';
+
+/** Key action steps that press and release each of `values` (WebDriver key values) in turn. */
+export const presses = (values) => values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
 
 function capabilitiesFor(profileDir, programArgs) {
   if (engine === 'webkit') {
@@ -127,7 +131,7 @@ async function emptyOriginStorage() {
   );
 }
 
-class App {
+export class App {
   /** `shared`: the run's files share the session; closing it leaves it to the next file. */
   constructor(session, url, profileDir, shared = false) {
     this.session = session;
@@ -165,13 +169,12 @@ class App {
     // A navigation can return before the new document exists (WebKitWebDriver does
     // when the program is still loading the same address): wait for a new document
     // that has finished loading.
-    const deadline = Date.now() + 30000;
-    for (;;) {
-      const state = await this.documentState().catch(() => null);
-      if (state && state.readyState === 'complete' && state.timeOrigin !== previous?.timeOrigin) return;
-      if (Date.now() > deadline) throw new Error(`the page did not load: ${JSON.stringify(state)}`);
-      await new Promise((r) => setTimeout(r, 50));
-    }
+    await waitFor(
+      'the page did not load',
+      () => this.documentState().catch(() => null),
+      (state) => state && state.readyState === 'complete' && state.timeOrigin !== previous?.timeOrigin,
+      { timeout: 30000, every: 50 },
+    );
   }
 
   /** Gives the page the viewport the program has full screen on a 1920 x 1080 screen. */
@@ -318,7 +321,7 @@ class App {
     const keys = values.flatMap((v) => [...v]);
     await this.keyActions([
       ...held.map((value) => ({ type: 'keyDown', value })),
-      ...keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]),
+      ...presses(keys),
       ...held.reverse().map((value) => ({ type: 'keyUp', value })),
     ]);
   }
@@ -360,8 +363,7 @@ class App {
   async keys(...values) {
     const keys = values.flatMap((v) => [...v]);
     if (this.engine !== 'webkit') {
-      const actions = keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
-      await this.session.performActions([{ type: 'key', id: 'keyboard', actions }]);
+      await this.session.performActions([{ type: 'key', id: 'keyboard', actions: presses(keys) }]);
       return;
     }
     for (const key of keys) await this.realInput(['key', '--clearmodifiers', xKeyName(key)], 'keyup');

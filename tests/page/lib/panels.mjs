@@ -6,12 +6,6 @@ export function controlBar(category) {
   document.dispatchEvent(new CustomEvent('CONTROLBAR', { detail: { Category: category, Language: '' } }));
 }
 
-/** Runs in the page: collects uncaught errors (a listener that throws reports there). */
-export function collectErrors() {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-}
-
 /** Runs in the page: the assistant panel's nodes read as entries, top first. */
 export function assistantEntries() {
   const nodes = [...window.quorPage.AssistantPanel.Panel.childNodes];
@@ -72,15 +66,4 @@ export function panelVisibility() {
     Scene: state(page.ScenePanel.OuterDiv),
     Sticker: state(document.getElementById('STICKER')),
   };
-}
-
-/** Polls `read` until `done` holds for its value, for at most `timeout` ms. */
-export async function waitFor(what, read, done, timeout = 30000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const value = await read();
-    if (done(value)) return value;
-    if (Date.now() > deadline) throw new Error(`${what}: still ${JSON.stringify(value)}`);
-    await new Promise((r) => setTimeout(r, 250));
-  }
 }
