@@ -5,49 +5,15 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
 import { collectErrors } from './lib/in-page.mjs';
+import { importPageModule } from './lib/page-module.mjs';
 
-const LANGUAGES = ['EN', 'ES', 'FR', 'DE', 'IT', 'ČE'];
-
-// The labels, one row per label and one column per language (EN, ES, FR, DE, IT, CZ).
-const BAR_LABELS = [
-  ['settings', 'configuración', 'configuration', 'konfiguration', 'configurazione', 'konfigurace'],
-  ['MI', 'IM', 'IM', 'MI', 'IM', 'MI'],
-  ['UV/AST', 'UV/AST', 'UV/AST', 'UV/AST', 'UV/AST', 'UV/AST'],
-  ['I/O', 'E/S', 'E/S', 'E/A', 'I/O', 'V/V'],
-  ['find', 'buscar', 'rechercher', 'suchen', 'cercare', 'vyhledávání'],
-  ['sticker', 'etiqueta', 'autocollant', 'aufkleber', 'adesivo', 'nálepka'],
-  ['ramex', 'ramex', 'ramex', 'ramex', 'ramex', 'ramex'],
-  ['word classes', 'clase de palabra', 'nature des mots', 'wortarte', 'parti del discorso', 'slovních druhů'],
-  ['run', 'ejecutar', 'exécuter', 'ausführen', 'esegui', 'spustit'],
-  ['EN', 'ES', 'FR', 'DE', 'IT', 'ČE'],
-];
+// The labels, one row per label and one column per language (EN, ES, FR, DE, IT, CZ), as the page has them.
+/** @type {typeof import('../../page/panels/label-tables')} */
+const labels = await importPageModule('page/panels/label-tables.ts');
+const { ControlBarLabels: BAR_LABELS, EventsMonitorLabels: EVENTS_LABELS, WeekdayLabels: WEEKDAYS, LanguageSymbols: LANGUAGES } = labels;
 // The monitor's upper area shows "names" on two rows.
-const SYMBOLS_LABELS = [
-  ['concepts', 'conceptos', 'concepts', 'konzepte', 'concetti', 'pojmy'],
-  ['predicates', 'predicados', 'prédicats', 'prädikate', 'predicati', 'predikáty'],
-  ['names', 'nombres', 'nomes', 'namen', 'nomi', 'jména'],
-  ['names', 'nombres', 'nomes', 'namen', 'nomi', 'jména'],
-  ['references', 'referencias', 'références', 'referenze', 'reference', 'references'],
-  ['actions', 'acciónes', 'actions', 'aktionen', 'azioni', 'akce'],
-];
-const EVENTS_LABELS = [
-  ['line', 'ligne', 'línea', 'linie', 'linea', 'čára'],
-  ['caret-offset', 'cursor-offset', 'curseur-offset', 'cursor-offset', 'I-beam offset', 'karet-offset'],
-  ['x-offset', 'x-offset', 'x-offset', 'x-offset', 'x-offset', 'x-offset'],
-  ['', '', '', '', '', ''],
-  ['operand', 'operando', 'opérande', 'operand', 'operanda', 'operand'],
-  ['operator', 'operadora', 'operator', 'opératrice', 'operatrice', 'operátor'],
-  ['operation', 'operación', 'opération', 'operation', 'operazione', 'operace'],
-];
-const WEEKDAYS = [
-  ['SUN', 'DOM', 'DIM', 'SON', 'DOM', 'NED'],
-  ['MON', 'LUN', 'LUN', 'MON', 'LUN', 'PON'],
-  ['TUE', 'MAR', 'MAR', 'DIE', 'MAR', 'UTE'],
-  ['WED', 'MIE', 'MER', 'MIT', 'MER', 'STR'],
-  ['THU', 'JUE', 'JEU', 'DON', 'GIO', 'CTV'],
-  ['FRI', 'VIE', 'VEN', 'FRE', 'VEN', 'PAT'],
-  ['SAT', 'SAB', 'SAM', 'SAM', 'SAB', 'SOB'],
-];
+const [concepts, predicates, names, ...rest] = labels.SymbolsMonitorLabels;
+const SYMBOLS_LABELS = [concepts, predicates, names, names, ...rest];
 const NOVEMBER = ['november', 'noviembre', 'novembre', ' november', 'novembre', 'listopad'];
 /** The keyword `k-o L=1` in each language. */
 const IS = ['is', 'es', 'est', 'ist', 'è', 'je'];

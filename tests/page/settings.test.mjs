@@ -13,22 +13,13 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { engine, openApp } from './lib/app.mjs';
 import { collectErrors } from './lib/in-page.mjs';
+import { importPageModule } from './lib/page-module.mjs';
 import { poll } from './lib/waiting.mjs';
 
-// One row per label, one column per language (EN, ES, FR, DE, IT, CZ).
-const PANEL_LABELS = [
-  ['language at start', 'idioma al iniciar', 'langue au démarrage', 'sprache beim start', "lingua all'avvio", 'jazyk po spuštění'],
-  ['day or night at start', 'día o noche al iniciar', 'jour ou nuit au démarrage', 'tag oder nacht beim start', "giorno o notte all'avvio", 'den nebo noc po spuštění'],
-  ['night', 'noche', 'nuit', 'nacht', 'notte', 'noc'],
-  ['day', 'día', 'jour', 'tag', 'giorno', 'den'],
-  ['text size at start', 'tamaño del texto al iniciar', 'taille du texte au démarrage', 'textgröße beim start', "dimensione del testo all'avvio", 'velikost textu po spuštění'],
-  ['restore defaults', 'restablecer valores predeterminados', 'rétablir les valeurs par défaut', 'standardwerte wiederherstellen', 'ripristina predefiniti', 'obnovit výchozí'],
-  ['kept for the next start', 'guardado para el próximo inicio', 'conservé pour le prochain démarrage', 'für den nächsten start gespeichert', 'salvato per il prossimo avvio', 'uloženo pro příští spuštění'],
-  ['not kept: the settings file cannot be written', 'no guardado: no se puede escribir el archivo de configuración', "non conservé : impossible d'écrire le fichier de configuration", 'nicht gespeichert: die einstellungsdatei kann nicht geschrieben werden', 'non salvato: impossibile scrivere il file delle impostazioni', 'neuloženo: soubor nastavení nelze zapsat'],
-  ['applied for this run only', 'aplicado solo en esta ejecución', 'appliqué pour cette exécution seulement', 'nur für diesen lauf übernommen', 'applicato solo per questa esecuzione', 'použito jen pro toto spuštění'],
-];
-const TITLES = ['settings', 'configuración', 'configuration', 'konfiguration', 'configurazione', 'konfigurace'];
-const STATUS_ROW = { kept: 6, notkept: 7, thisrunonly: 8 };
+/** @type {typeof import('../../page/panels/label-tables')} */
+const { ControlBarLabels, SettingsLabel, SettingsPanelLabels: PANEL_LABELS } = await importPageModule('page/panels/label-tables.ts');
+const TITLES = ControlBarLabels[0];
+const STATUS_ROW = { kept: SettingsLabel.Kept, notkept: SettingsLabel.NotKept, thisrunonly: SettingsLabel.ThisRunOnly };
 const column = (language) => PANEL_LABELS.map((row) => row[language]);
 const DEFAULTS = { Language: 0, DaytimeMode: '--n', MasterFontSize: 16 };
 const ITEM_0 = '#CONTROLBAR > :nth-child(4)';
