@@ -10,36 +10,15 @@
 // Prints p50 / p99 / mean (ms) per engine and the ratios webkit / chromium. WebKit's
 // clock counts whole milliseconds; its mean is the finer figure. Asserts nothing.
 // Usage: node bench/page-speed.mjs [repetitions]   (default 40; build first)
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
 import { summary } from '../tests/page/lib/samples.mjs';
+import { pageSamples } from './lib/page-samples.mjs';
 
-const root = resolve(import.meta.dirname, '..');
 const repeat = process.argv[2] ?? '40';
 const ENGINES = ['webkit', 'chromium'];
 
-
-const dir = mkdtempSync(join(tmpdir(), 'quor-bench-'));
+/** @type {Record<string, Map<string, number[]>>} */
 const results = {};
-try {
-  for (const engine of ENGINES) {
-    const out = join(dir, `${engine}.json`);
-    const run = spawnSync(
-      process.execPath,
-      [join(root, 'tests/page/run.mjs'), engine, join(root, 'bench/lib/page-speed.page.mjs')],
-      { env: { ...process.env, QUOR_BENCH_REPEAT: repeat, QUOR_BENCH_OUT: out }, encoding: 'utf8' },
-    );
-    if (run.status !== 0) {
-      console.error(run.stdout, run.stderr);
-      process.exit(1);
-    }
-    results[engine] = new Map(JSON.parse(readFileSync(out, 'utf8')).samples);
-  }
-} finally {
-  rmSync(dir, { recursive: true, force: true });
-}
+for (const engine of ENGINES) results[engine] = new Map(pageSamples(engine, 'page-speed.page.mjs', { QUOR_BENCH_REPEAT: repeat }));
 
 const cell = (v, width = 6) => (v === undefined || Number.isNaN(v) ? '-' : v.toFixed(2)).padStart(width);
 const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) + '×' : '-').padStart(7);

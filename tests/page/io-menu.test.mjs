@@ -3,11 +3,12 @@
 // the window's title.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, existsSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { openApp, engine } from './lib/app.mjs';
+import { dropOnWindow } from './lib/drag-source.mjs';
 import { poll, sleep, waitFor } from './lib/waiting.mjs';
 
 const menuState = () => {
@@ -78,35 +79,6 @@ function newFolder(prefix) {
   const folder = mkdtempSync(join(tmpdir(), prefix));
   folders.push(folder);
   return folder;
-}
-
-/** Drags `uri` from the suite's drag source (as a file manager offers it) onto an empty stretch of the window. */
-async function dropOnWindow(uri) {
-  const dragSource = join(dirname(process.env.QUOR_PROGRAM), 'quor-drag-source');
-  if (!existsSync(dragSource)) throw new Error(`missing ${dragSource}: build the program first`);
-  const source = spawn(dragSource, [uri], { env: process.env, stdio: ['ignore', 'pipe', 'inherit'] });
-  const ended = new Promise((r) => source.on('exit', r));
-  await new Promise((resolve, reject) => {
-    source.stdout.on('data', (chunk) => String(chunk).includes('ready') && resolve());
-    source.on('exit', (code) => reject(new Error(`the drag source ended (${code}) before it showed`)));
-    setTimeout(() => reject(new Error('the drag source did not show')), 10000);
-  });
-  const sourceWindow = xdotool('search', '--sync', '--onlyvisible', '--name', '^quor-drag-source$').split('\n')[0];
-  const geometry = xdotool('getwindowgeometry', '--shell', sourceWindow);
-  const g = Object.fromEntries(geometry.split('\n').map((l) => l.split('=')).map(([k, v]) => [k, Number(v)]));
-  const [sx, sy] = [g.X + Math.round(g.WIDTH / 2), g.Y + Math.round(g.HEIGHT / 2)];
-  const [tx, ty] = [sx < 960 ? 1500 : 400, 1000];
-  xdotool('mousemove', '--sync', String(sx), String(sy));
-  xdotool('mousedown', '1');
-  for (let step = 1; step <= 12; step += 1) {
-    xdotool('mousemove', '--sync', String(Math.round(sx + ((tx - sx) * step) / 12)), String(Math.round(sy + ((ty - sy) * step) / 12)));
-    await sleep(40);
-  }
-  xdotool('mousemove', '--sync', String(tx + 3), String(ty + 3));
-  await sleep(200);
-  xdotool('mouseup', '1');
-  await Promise.race([ended, sleep(5000)]);
-  if (source.exitCode === null) source.kill();
 }
 
 describe('I/O menu', () => {
