@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// @ts-check
 // One key's whole handling in the page, on chapter 12: from the start of its
 // keydown dispatch to the end of its STIX dispatch (classification, the pending
 // operation, the edit or move, the monitor refresh), by kind of key, on Chromium
@@ -18,6 +19,7 @@ for (const engine of ['chromium', 'webkit']) {
   const samples = pageSamples(engine, 'key-handling.page.mjs', { QUOR_BENCH_KEYS: keys });
   console.log(`\n${engine}: one key's handling, keydown to the end of its STIX dispatch (ms)`);
   console.log(`${'kind'.padEnd(34)} ${'keys'.padStart(5)} ${'p50'.padStart(7)} ${'p99'.padStart(7)} ${'max'.padStart(7)} ${'mean'.padStart(7)}`);
+  /** @type {[string, number[]][]} */
   const rows = [...samples, ['all keys', samples.flatMap(([, values]) => values)]];
   for (const [kind, values] of rows) {
     const { n, p50, p99, max, mean } = summary(values);

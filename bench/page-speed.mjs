@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// @ts-check
 // The page's redraws side by side on the real program (WebKitGTK, real X keys) and
 // on Chromium, in one run: a key's whole handling (keydown to the end of its STIX
 // dispatch and a forced layout) in the middle and at the end of a line of chapter

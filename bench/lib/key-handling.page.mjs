@@ -1,3 +1,4 @@
+// @ts-check
 // Runs inside the page suite's harness (tests/page/run.mjs) for bench/key-handling.mjs:
 // times each key's handling on chapter 12, from the start of its keydown dispatch
 // to the end of its STIX dispatch, and writes the samples to QUOR_BENCH_OUT.
@@ -40,7 +41,7 @@ it(`times ${KEYS} keys of each kind on chapter 12`, { timeout: 600000 }, async (
     await batch('word right/left (Control held)', alternate(RIGHT, LEFT, KEYS), [CONTROL]);
 
     const samples = await app.eval(keyTimings);
-    writeFileSync(process.env.QUOR_BENCH_OUT, JSON.stringify({ engine: app.engine, samples }));
+    writeFileSync(/** @type {string} */ (process.env.QUOR_BENCH_OUT), JSON.stringify({ engine: app.engine, samples }));
   } finally {
     await app.close();
   }

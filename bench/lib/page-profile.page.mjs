@@ -1,3 +1,4 @@
+// @ts-check
 // Runs inside the page suite's harness on Chromium for bench/page-profile.mjs:
 // one scenario under the DevTools CPU profiler, with Chromium's own counters of
 // layouts and style recalculations, printed as the functions with the most self time.
@@ -33,7 +34,7 @@ function runScenario(scenario, repeat) {
   } else if (scenario === 'wrap') {
     for (let i = 0; i < repeat; i++) {
       page.loadChapter(4);
-      const text = document.createTreeWalker(document.querySelector('#T2 l-t'), NodeFilter.SHOW_TEXT).nextNode();
+      const text = /** @type {Text} */ (document.createTreeWalker(document.querySelector('#T2 l-t'), NodeFilter.SHOW_TEXT).nextNode());
       const range = document.createRange();
       range.setStart(text, 0);
       range.setEnd(text, 3);

@@ -1,3 +1,4 @@
+// @ts-check
 // Runs a benchmark's page-side file inside the page suite's harness
 // (tests/page/run.mjs) on one engine and reads back the samples it wrote.
 import { spawnSync } from 'node:child_process';

@@ -1,3 +1,4 @@
+// @ts-check
 // Runs inside the page suite's harness (tests/page/run.mjs) for bench/page-speed.mjs:
 // times the page's redraws on one engine and writes the samples (ms) to QUOR_BENCH_OUT.
 // Every figure runs from the start of the event's handling to a forced layout after
@@ -62,7 +63,7 @@ function timeRedraws(repeat, german, czech) {
   layout();
   const classMenu = page.WordClassMenu.CategoryMenu;
   classMenu.style.visibility = 'visible';
-  const names = [...classMenu.children].find((e) => e.textContent.startsWith('(names'));
+  const names = /** @type {Element} */ ([...classMenu.children].find((e) => e.textContent?.startsWith('(names')));
   for (let i = 0; i < repeat; i++) {
     add(`"(names" hover, chapter ${largest}`, timed(() => names.dispatchEvent(new MouseEvent('mouseenter'))));
     add(`"(names" leave, chapter ${largest}`, timed(() => names.dispatchEvent(new MouseEvent('mouseleave'))));
@@ -72,7 +73,7 @@ function timeRedraws(repeat, german, czech) {
   // A colour picked for "Com" of chapter 4's second line, selected as the pointer selects.
   for (let i = 0; i < repeat; i++) {
     page.loadChapter(4);
-    const text = document.createTreeWalker(document.querySelector('#T2 l-t'), NodeFilter.SHOW_TEXT).nextNode();
+    const text = /** @type {Text} */ (document.createTreeWalker(document.querySelector('#T2 l-t'), NodeFilter.SHOW_TEXT).nextNode());
     const range = document.createRange();
     range.setStart(text, 0);
     range.setEnd(text, 3);
@@ -153,7 +154,7 @@ it(`times the page's redraws (${REPEAT} of each)`, { timeout: 900000 }, async ()
     const redraws = await app.eval(timeRedraws, REPEAT, GERMAN, CZECH);
     await app.reload();
     const finds = await app.eval(timeFindKeystrokes, REPEAT);
-    writeFileSync(process.env.QUOR_BENCH_OUT, JSON.stringify({ engine: app.engine, samples: [...keys, ...redraws, ...finds] }));
+    writeFileSync(/** @type {string} */ (process.env.QUOR_BENCH_OUT), JSON.stringify({ engine: app.engine, samples: [...keys, ...redraws, ...finds] }));
   } finally {
     await app.close();
   }

@@ -3,7 +3,7 @@
 import { styledElement } from '../styled-element';
 import { exposeForInspection } from '../published-records';
 
-interface NotePopupParts {
+export interface NotePopupParts {
   Popup: HTMLDivElement;
   Panel: HTMLDivElement;
   CloseMark: HTMLDivElement;

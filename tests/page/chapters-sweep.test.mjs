@@ -1,3 +1,4 @@
+// @ts-check
 // Every chapter of the corpus, shown and redrawn in every language, through the
 // same calls and events the page uses, without an error anywhere in the page.
 import { after, before, describe, it } from 'node:test';

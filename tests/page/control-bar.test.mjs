@@ -1,3 +1,4 @@
+// @ts-check
 // The control bar: its children and layout, its images, the language menu and
 // the language flow (LOCALE, then two MI events, then every label and line in
 // the new language), the day/night switch, and the items' CONTROLBAR events.
@@ -29,7 +30,7 @@ function installRecorder() {
     window.addEventListener(
       name,
       (e) => {
-        const { Category, Arg1, Arg2, Arg3, Language } = e.detail;
+        const { Category, Arg1, Arg2, Arg3, Language } = /** @type {CustomEvent} */ (e).detail;
         window.__events.push({ name, Category, Arg1, Arg2, Arg3, Language, index: window.quorPage.ElementLanguageIndex });
       },
       true,
@@ -49,11 +50,12 @@ const menuVisibility = () => document.querySelector('.sLANGUAGESYMBOLSMENU').sty
 /** The labels and texts every labelled component shows now. */
 function shownLabels() {
   const q = window.quorPage;
+  const monitor = /** @type {NonNullable<typeof q.MonitorPanel>} */ (q.MonitorPanel);
   const texts = (area) => [...area.children].filter((_, i) => i % 2 === 0).map((e) => e.textContent);
   return {
     bar: [...q.ControlBar.Bar.children].slice(3, 13).map((e) => e.textContent),
-    symbols: texts(q.MonitorPanel.SymbolsArea),
-    events: texts(q.MonitorPanel.EventsArea),
+    symbols: texts(monitor.SymbolsArea),
+    events: texts(monitor.EventsArea),
     weekday: q.ClockBadge.Weekday.textContent,
     november: q.LocaleTables.cthMonth[10],
     weekdays: q.LocaleTables.cthWeekdays,
@@ -71,7 +73,7 @@ async function imagePixels(src, points) {
   const canvas = document.createElement('canvas');
   canvas.width = image.naturalWidth;
   canvas.height = image.naturalHeight;
-  const context = canvas.getContext('2d');
+  const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
   context.drawImage(image, 0, 0);
   const all = context.getImageData(0, 0, canvas.width, canvas.height).data;
   let opaque = true;
@@ -143,8 +145,8 @@ describe('control bar and languages', () => {
 
   it('sizes the logo and the switch image by the screen width', async () => {
     const sizes = await app.eval(() => {
-      const logo = document.getElementById('LOGOIMAGE');
-      const sun = document.getElementById('DAYTIMESWITCHIMAGE');
+      const logo = /** @type {HTMLImageElement} */ (document.getElementById('LOGOIMAGE'));
+      const sun = /** @type {HTMLImageElement} */ (document.getElementById('DAYTIMESWITCHIMAGE'));
       return {
         screen: screen.width,
         widths: [logo.getAttribute('width'), sun.getAttribute('width')],
@@ -158,7 +160,7 @@ describe('control bar and languages', () => {
   });
 
   it('draws the logo opaque on black, the sun yellow with rays, the sunset striped from orange to red', async () => {
-    const logo = await app.eval(imagePixels, await app.eval(() => document.getElementById('LOGOIMAGE').src), [
+    const logo = await app.eval(imagePixels, await app.eval(() => /** @type {HTMLImageElement} */ (document.getElementById('LOGOIMAGE')).src), [
       [0, 0],
       [59, 59],
       [15, 26], // on the teal bowl
@@ -172,7 +174,7 @@ describe('control bar and languages', () => {
     const [r, g, b] = logo.pixels[2];
     assert.ok(g > 150 && b > 140 && r < 80, `teal: ${logo.pixels[2]}`);
 
-    const sunSrc = await app.eval(() => document.getElementById('DAYTIMESWITCHIMAGE').src);
+    const sunSrc = await app.eval(() => /** @type {HTMLImageElement} */ (document.getElementById('DAYTIMESWITCHIMAGE')).src);
     const sun = await app.eval(imagePixels, sunSrc, [
       [55, 55], // the disc
       [55, 14], // the upper ray
@@ -187,7 +189,7 @@ describe('control bar and languages', () => {
 
     // The switch shows the sunset once it turned day on; read it there, then go back to night.
     await app.click('#DAYTIMESWITCH');
-    const sunsetSrc = await app.eval(() => document.getElementById('DAYTIMESWITCHIMAGE').src);
+    const sunsetSrc = await app.eval(() => /** @type {HTMLImageElement} */ (document.getElementById('DAYTIMESWITCHIMAGE')).src);
     await app.click('#DAYTIMESWITCH');
     const sunset = await app.eval(imagePixels, sunsetSrc, [
       [55, 41], // the top
@@ -273,7 +275,7 @@ describe('control bar and languages', () => {
   it('switches between night and day, with the image of the theme each click turns on', async () => {
     const read = () => ({
       mode: window.quorPage.GlobalSettings.DaytimeMode,
-      image: document.getElementById('DAYTIMESWITCHIMAGE').src,
+      image: /** @type {HTMLImageElement} */ (document.getElementById('DAYTIMESWITCHIMAGE')).src,
       body: getComputedStyle(document.body).backgroundColor,
       bar: getComputedStyle(document.getElementById('CONTROLBAR')).backgroundImage,
     });

@@ -1,3 +1,4 @@
+// @ts-check
 // The document as the program serves it: its head, its local resources, the page
 // script and stylesheet from the store, and (in the real program) the command bridge.
 // In a program of its own: the resources are those of the process's first load, and
@@ -21,12 +22,12 @@ describe('the document', () => {
       viewport: document.querySelector('meta[name=viewport]')?.getAttribute('content'),
       bodyId: document.body.id,
       bodyClass: document.body.className,
-      moduleScripts: [...document.querySelectorAll('script[type=module]')].map((s) => [
+      moduleScripts: [.../** @type {NodeListOf<HTMLScriptElement>} */ (document.querySelectorAll('script[type=module]'))].map((s) => [
         new URL(s.src).pathname,
         s.hasAttribute('crossorigin'),
       ]),
-      classicScripts: [...document.querySelectorAll('script[src]:not([type])')].map((s) => new URL(s.src).pathname),
-      stylesheets: [...document.querySelectorAll('link[rel=stylesheet]')].map((l) => new URL(l.href).pathname),
+      classicScripts: [.../** @type {NodeListOf<HTMLScriptElement>} */ (document.querySelectorAll('script[src]:not([type])'))].map((s) => new URL(s.src).pathname),
+      stylesheets: [.../** @type {NodeListOf<HTMLLinkElement>} */ (document.querySelectorAll('link[rel=stylesheet]'))].map((l) => new URL(l.href).pathname),
     }));
     assert.equal(doc.title, 'quor');
     assert.equal(doc.lang, 'en');
@@ -89,7 +90,7 @@ describe('the document', () => {
 describe('the command bridge', { skip: engine !== 'webkit' && 'only the real program has a shell' }, () => {
   const invoke = (command, args) =>
     app.evalAsync(
-      (c, a) => window.quorShell.invoke(c, a).then((value) => ({ value }), (error) => ({ error: String(error?.message ?? error) })),
+      (c, a) => /** @type {any} */ (window.quorShell).invoke(c, a).then((value) => ({ value }), (error) => ({ error: String(error?.message ?? error) })),
       command,
       args,
     );
@@ -122,7 +123,7 @@ describe('the command bridge', { skip: engine !== 'webkit' && 'only the real pro
       assert.deepEqual(await invoke('greet', args), { error: prefix + reason }, JSON.stringify(args));
     }
     const bytes = await app.evalAsync(() =>
-      window.quorShell.invoke('greet', new Uint8Array([1, 2, 3])).then((value) => ({ value }), (error) => ({ error: String(error?.message ?? error) })),
+      /** @type {any} */ (window.quorShell).invoke('greet', new Uint8Array([1, 2, 3])).then((value) => ({ value }), (error) => ({ error: String(error?.message ?? error) })),
     );
     assert.deepEqual(bytes, {
       error: prefix + 'command greet expected a value for key name but the IPC call used a bytes payload',

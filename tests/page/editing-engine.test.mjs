@@ -1,3 +1,4 @@
+// @ts-check
 // The editing engine on real keys and wheel turns (real X input in the program):
 // typing, deleting, caret, word, line and page moves, the wheel, font sizes,
 // caps lock, the repeat of the pending operation, and references that a chapter
@@ -181,6 +182,7 @@ describe('editing engine', () => {
   it('types at the start of the line once the caret has been moved to its start', async () => {
     // [how the caret got there, row, keys after a click before the word's third letter, the line's text
     // after typing "q" and "r", CaretOffset before typing, the caret count after "q"]
+    /** @type {[string, number, string[], string, number, number][]} */
     const cases = [
       ['arrows', 5, [LEFT, LEFT, LEFT], 'qrMyArray', 0, 1],
       ['Backspace', 5, [BACKSPACE, BACKSPACE], 'qrArray', 0, 1],
@@ -230,7 +232,7 @@ describe('editing engine', () => {
     await app.keys(UP);
     let s = await app.eval(state);
     assert.deepEqual([s.LineNo, s.Element, s.CaretOffset, s.caret, s.LastCharOffset], [4, 'DIV', 1, 1, 2]);
-    assert.equal(await app.eval(() => document.activeElement.id), 'T4');
+    assert.equal(await app.eval(() => document.activeElement?.id), 'T4');
     await app.keys(UP, UP, UP, UP, UP);
     assert.equal((await app.eval(state)).LineNo, 0);
     await app.keys(...Array(10).fill(DOWN));
@@ -390,7 +392,7 @@ describe('editing engine', () => {
       const [w0, w1] = [...group.children].map((c) => c.getBoundingClientRect().width);
       const probe = document.createElement('div');
       probe.style.paddingLeft = `calc(${Math.max(w0, w1) / 16}em)`;
-      return { text: group.firstElementChild.textContent, actual: group.style.paddingLeft, expected: probe.style.paddingLeft };
+      return { text: /** @type {Element} */ (group.firstElementChild).textContent, actual: group.style.paddingLeft, expected: probe.style.paddingLeft };
     });
     assert.equal(padding.text, 'awwwb');
     assert.equal(padding.actual, padding.expected);

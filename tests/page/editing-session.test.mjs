@@ -1,3 +1,4 @@
+// @ts-check
 // A user's session on chapter 44 with real keys and the real wheel (X input in
 // the program): click into line 2, type, delete, move by characters and words,
 // change lines, scroll, page, resize the text with Control held, and toggle the

@@ -1,3 +1,4 @@
+// @ts-check
 // The find box (control-bar item 4): it opens with the keyboard in its field,
 // lists every matching line of the chapters and of an opened file as the user
 // types, draws them in the current language with the match marked, and shows a
@@ -30,12 +31,12 @@ function state() {
   return {
     visible: box.style.visibility,
     focused: document.activeElement === field,
-    heading: box.firstElementChild.textContent,
+    heading: /** @type {Element} */ (box.firstElementChild).textContent,
     query: field.textContent,
     message: document.getElementById('FINDMESSAGE').textContent,
     rows: rows.map((row) => ({
-      where: row.firstElementChild.textContent,
-      text: row.lastElementChild.textContent,
+      where: /** @type {Element} */ (row.firstElementChild).textContent,
+      text: /** @type {Element} */ (row.lastElementChild).textContent,
       marks: [...row.querySelectorAll('mark')].map((m) => m.textContent),
     })),
     current: q.FindBox.Current,

@@ -1,3 +1,4 @@
+// @ts-check
 // The I/O menu and, on the real program, the desktop's own dialogs driven with
 // real keys: save as, save, open, a refused file, the unsaved-edits question and
 // the window's title.
@@ -17,7 +18,7 @@ const menuState = () => {
     visibility: menu.style.visibility,
     labels: [...menu.children].map((entry) => entry.textContent),
     disabled: [...menu.children].map((entry) => entry.getAttribute('aria-disabled')),
-    titles: [...menu.children].map((entry) => entry.title),
+    titles: [...menu.children].map((entry) => /** @type {HTMLElement} */ (entry).title),
   };
 };
 const ioItem = '#CONTROLBAR > span.sCONTROLBARITEM:nth-of-type(5)';
@@ -53,6 +54,7 @@ async function windowGone(id, timeout = 10000) {
   return (await poll(() => isShown(id), (shown) => !shown, { timeout, every: 100 })).met;
 }
 
+/** Waits for `check` to find something (for at most 10 s); resolves with what it found. @returns {Promise<any>} */
 const until = (what, check) => waitFor(what, check, Boolean, { timeout: 10000, every: 100 });
 
 /** Types a path into a file dialog's location and accepts it. */

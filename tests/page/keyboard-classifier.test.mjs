@@ -1,3 +1,4 @@
+// @ts-check
 // The keyboard classifier on real key events: every key but F5 is taken from
 // the browser and announced as KEYBOARD; modifiers as taps; the wheel over the
 // lines as WE. In the program the keys are real X keys (xdotool).
@@ -15,6 +16,7 @@ const ALT = '\uE00A';
 
 /** Logs, per keydown, its code, whether its default was cancelled and what KEYBOARD said. */
 function record() {
+  /** @type {{ keys: { code: string, key: string, cancelled: boolean, raised: string[][] }[], taps: string[], wheel: [string, number][] }} */
   const log = (window.__log = { keys: [], taps: [], wheel: [] });
   let raised = [];
   document.addEventListener('KEYBOARD', (e) => {
@@ -83,7 +85,7 @@ describe('keyboard classifier', () => {
   it('keeps the focus on its line when Tab is pressed', async () => {
     await app.click('#T1 z-c');
     await app.keys('\uE004', '\uE004');
-    assert.equal(await app.eval(() => document.activeElement.id), 'T1');
+    assert.equal(await app.eval(() => document.activeElement?.id), 'T1');
   });
 
   it('leaves F5 alone', async () => {
@@ -113,7 +115,7 @@ describe('keyboard classifier', () => {
       // The page's start counts as the last release: begin once it is out of the tap windows.
       await new Promise((r) => setTimeout(r, Math.max(0, 300 - performance.now())));
       const shift = (type, repeat) =>
-        document.activeElement.dispatchEvent(
+        /** @type {Element} */ (document.activeElement).dispatchEvent(
           new KeyboardEvent(type, { key: 'Shift', code: 'ShiftLeft', shiftKey: type === 'keydown', repeat, bubbles: true, cancelable: true }),
         );
       const before = window.quorPage.ModifierTapState.LastRelease;

@@ -1,3 +1,4 @@
+// @ts-check
 // A language change redraws the lines in place: each keyword looks its word up
 // again and every other node stays. What it draws must be what a fresh load of
 // the chapter in that language draws, for every chapter, every language and any
@@ -27,7 +28,7 @@ function installProbe() {
    */
   window.__drawnLines = () =>
     window.quorPage.LineView.Line.slice(1).map((row) => {
-      const copy = row.TextDIV.cloneNode(true);
+      const copy = /** @type {HTMLElement} */ (row.TextDIV.cloneNode(true));
       for (const element of [copy, ...copy.querySelectorAll('*')]) {
         if (!element.hasAttribute('style')) continue;
         const style = element.style;
@@ -50,6 +51,7 @@ describe('language change, redrawn in place', () => {
       const page = window.quorPage;
       const chapters = page.ChapterLines.length;
       // Fresh loads in each language: the reference.
+      /** @type {string[][][]} */
       const fresh = [];
       for (let language = 0; language < 6; language++) {
         window.__choose(language);
@@ -96,7 +98,7 @@ describe('language change, redrawn in place', () => {
       const cell = page.LineView.Line[3].TextDIV;
       // A caret inside a literal's text, as a click leaves it.
       const literal = cell.querySelector('l-p');
-      const text = literal.firstChild;
+      const text = /** @type {Text} */ (literal.firstChild);
       getSelection().setBaseAndExtent(text, 2, text, 2);
       literal.click();
       const before = {
@@ -114,7 +116,7 @@ describe('language change, redrawn in place', () => {
       return {
         cursor: [page.CursorState.LineNo, page.CursorState.CaretOffset, page.CursorState.Element === before.Element],
         before: [before.LineNo, before.CaretOffset],
-        elementConnected: before.Element.isConnected,
+        elementConnected: /** @type {Element} */ (before.Element).isConnected,
         caret: [selection.focusNode === text, selection.focusOffset],
         kept: nodes.every((e) => e.isConnected),
         // Only keywords' words change: no attribute is written and no line's other node is replaced.
@@ -139,6 +141,7 @@ describe('language change, redrawn in place', () => {
       page.loadChapter(12);
       const record = (language) => {
         // Nodes made by the change (the markup panel's new words) are styled as they are made: only older ones count.
+        /** @type {Set<Node>} */
         const existing = new Set(document.querySelectorAll('*'));
         const records = [];
         const observer = new MutationObserver((list) => records.push(...list));

@@ -1,3 +1,4 @@
+// @ts-check
 // The line view under the pointer and the bus: the highlight bar, the numbers
 // sensor, keyword and seed clicks, selections in text segments, the redraw on a
 // language change, and rows that vanished with a shorter chapter.
@@ -159,17 +160,17 @@ describe('line view under the pointer', () => {
     await app.eval(() => window.quorPage.loadChapter(1));
     const before = await app.eval(() => {
       // Mark each row's elements and give row 2 a tail left over from an earlier drawing.
-      for (const e of document.querySelectorAll('#BASE x-')) e.__old = true;
+      for (const e of document.querySelectorAll('#BASE x-')) /** @type {any} */ (e).__old = true;
       const tail = document.createElement('t-');
       tail.setAttribute('tail', '1');
       document.getElementById('T2').append(tail);
-      return [...document.querySelectorAll('#BASE k-o[L]')].map((k) => [k.closest('div').id, k.textContent]);
+      return [...document.querySelectorAll('#BASE k-o[L]')].map((k) => [/** @type {HTMLElement} */ (k.closest('div')).id, k.textContent]);
     });
     await app.eval(changeLanguage, 3);
     const afterChange = await app.eval(() => ({
-      kept: [...document.querySelectorAll('#BASE > div[id^="T"]')].map((c) => c.firstElementChild?.__old === true),
+      kept: [...document.querySelectorAll('#BASE > div[id^="T"]')].map((c) => /** @type {any} */ (c.firstElementChild)?.__old === true),
       tails: document.querySelectorAll('#T2 [tail]').length,
-      keywords: [...document.querySelectorAll('#BASE k-o[L]')].map((k) => [k.closest('div').id, k.textContent]),
+      keywords: [...document.querySelectorAll('#BASE k-o[L]')].map((k) => [/** @type {HTMLElement} */ (k.closest('div')).id, k.textContent]),
     }));
     // The rows keep their elements: only the keywords' words are drawn again.
     assert.deepEqual(afterChange.kept, [true, true, true, true, true, true]);

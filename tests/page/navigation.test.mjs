@@ -1,3 +1,4 @@
+// @ts-check
 // The window never leaves its page: a script's navigation to another address, a
 // link the user clicks and a file or link dropped on the window leave the page
 // where it is; web, mail and phone links go to the default application (here a

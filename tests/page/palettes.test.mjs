@@ -1,3 +1,4 @@
+// @ts-check
 // The text palette and the slider: where the palettes open and how they close,
 // what each pick does to the selected characters of a literal (one node, several
 // segments, exact segment ends, a second pick), that bold and italic really draw,
@@ -6,6 +7,7 @@ import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
 import { caretPoint } from './lib/caret-point.mjs';
+import { collectErrors, installReaders, readerSources } from './lib/in-page.mjs';
 
 /**
  * Selects the characters [from, to) of the literal in text cell `cellId` and ends
@@ -14,9 +16,11 @@ import { caretPoint } from './lib/caret-point.mjs';
  */
 function selectInLiteral(cellId, from, to, startInNext = false) {
   const literal = document.querySelector(`#${cellId} l-t`);
+  /** @type {Text[]} */
   const texts = [];
   const walker = document.createTreeWalker(literal, NodeFilter.SHOW_TEXT);
-  for (let n = walker.nextNode(); n; n = walker.nextNode()) texts.push(n);
+  for (let n = walker.nextNode(); n; n = walker.nextNode()) texts.push(/** @type {Text} */ (n));
+  /** @returns {[Text, number]} */
   const at = (offset, next) => {
     let seen = 0;
     for (const t of texts) {
@@ -80,7 +84,7 @@ describe('text palette and slider', () => {
         visibility: all.map((e) => getComputedStyle(e).visibility),
         z: all.map((e) => e.style.zIndex),
         items: [...p.TextPalette.querySelectorAll('span')].map((s) => [s.id, s.textContent]),
-        icons: [...p.TextPalette.querySelectorAll('svg')].map((s) => [s.id, s.getAttribute('fill'), s.parentElement.style.left]),
+        icons: [...p.TextPalette.querySelectorAll('svg')].map((s) => [s.id, s.getAttribute('fill'), /** @type {HTMLElement} */ (s.parentElement).style.left]),
         formatEmpty: p.FormatPalette.childNodes.length === 0,
       };
     });
@@ -155,14 +159,14 @@ describe('text palette and slider', () => {
       window.quorPage.loadChapter(4);
       const selected = window.__select(row, 0, 3);
       window.__pick('#f00');
-      const record = window.quorPage.CursorState.Selection;
+      const record = /** @type {import('../../page/editor/selection-record').SelectionRecord} */ (window.quorPage.CursorState.Selection);
       return {
         selected,
         segment: window.__shape(document.querySelector(`#${row} l-t s-`)),
         colour: getComputedStyle(document.querySelector(`#${row} l-t ss-`)).color,
         record: [record.EndElement.tagName, record.Text.toString(), record.EndCaret],
         documentSelection: getSelection().toString(),
-        cursor: [window.quorPage.CursorState.LineDIV.id, window.quorPage.CursorState.CaretOffset],
+        cursor: [/** @type {HTMLElement} */ (window.quorPage.CursorState.LineDIV).id, window.quorPage.CursorState.CaretOffset],
         text: document.querySelector(`#${row} l-t`).textContent,
         errors: window.__errors,
       };
@@ -184,7 +188,7 @@ describe('text palette and slider', () => {
       window.__select(row, 0, 3);
       window.__pick('#f00');
       window.__pick('bold');
-      const record = window.quorPage.CursorState.Selection;
+      const record = /** @type {import('../../page/editor/selection-record').SelectionRecord} */ (window.quorPage.CursorState.Selection);
       const inner = record.EndElement;
       return {
         segment: window.__shape(document.querySelector(`#${row} l-t s-`)),
@@ -212,7 +216,7 @@ describe('text palette and slider', () => {
       window.__pick('bold');
       const literal = document.querySelector(`#${row} l-t`);
       const weight = (e) => getComputedStyle(e).fontWeight;
-      const record = window.quorPage.CursorState.Selection;
+      const record = /** @type {import('../../page/editor/selection-record').SelectionRecord} */ (window.quorPage.CursorState.Selection);
       return {
         selected,
         shape: window.__literalShape(row),
@@ -267,8 +271,8 @@ describe('text palette and slider', () => {
       const q = window.quorPage;
       const weights = () =>
         [...document.querySelectorAll(`#${row} l-t *`)]
-          .flatMap((e) => [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE && n.data !== ''))
-          .map((t) => [t.data, getComputedStyle(t.parentElement).fontWeight === '700']);
+          .flatMap((e) => /** @type {Text[]} */ ([...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE && n.textContent !== '')))
+          .map((t) => [t.data, getComputedStyle(/** @type {Element} */ (t.parentElement)).fontWeight === '700']);
       // "Com" red, then "me ci" bold: the start lies after the red piece in the first segment.
       q.loadChapter(4);
       window.__select(row, 0, 3);
@@ -373,8 +377,8 @@ describe('text palette and slider', () => {
         return width;
       };
       // The bold comment of chapter 11 ("Joie de vivre") next to the same text unstyled.
-      const boldPiece = [...document.querySelectorAll('#BASE l-t ss-')].find((e) => e.textContent === 'vivre');
-      const plainPiece = boldPiece.cloneNode(true);
+      const boldPiece = /** @type {HTMLElement} */ ([...document.querySelectorAll('#BASE l-t ss-')].find((e) => e.textContent === 'vivre'));
+      const plainPiece = /** @type {HTMLElement} */ (boldPiece.cloneNode(true));
       plainPiece.removeAttribute('style');
       boldPiece.after(plainPiece);
       const pieceWidths = [boldPiece.getBoundingClientRect().width, plainPiece.getBoundingClientRect().width];

@@ -1,3 +1,4 @@
+// @ts-check
 // The settings panel (control-bar item 0) and the settings kept between starts.
 // A plain --automation start uses the defaults and keeps nothing, on both engines
 // (Chromium has no shell at all). The real program is also started with a settings
@@ -132,7 +133,7 @@ describe('settings panel, started with the defaults (kept nowhere)', () => {
       ['--d', '--d', 'rgb(255, 255, 255)', '17px', '17 px'],
     );
     // The switch in the bar shows the theme in force, as after its own click.
-    assert.match(await app.eval(() => document.getElementById('DAYTIMESWITCHIMAGE').src), /^data:image\/png/);
+    assert.match(await app.eval(() => /** @type {HTMLImageElement} */ (document.getElementById('DAYTIMESWITCHIMAGE')).src), /^data:image\/png/);
     await app.click('#SETTINGSLANGUAGE4');
     await app.click('#SETTINGSRESTORE');
     await settled(app);
@@ -144,7 +145,7 @@ describe('settings panel, started with the defaults (kept nowhere)', () => {
     );
     if (engine === 'webkit') {
       // A plain --automation run writes no settings where a normal start keeps them.
-      assert.equal(existsSync(join(process.env.XDG_CONFIG_HOME, 'quor')), false);
+      assert.equal(existsSync(join(/** @type {string} */ (process.env.XDG_CONFIG_HOME), 'quor')), false);
     }
     await app.click('#SETTINGSCLOSE');
     assert.equal((await app.eval(pageState)).visibility, 'hidden');
@@ -222,6 +223,7 @@ describe('settings kept in a folder of its own (the real program)', { skip: engi
   });
 
   // [case, the file, the settings the page starts with]
+  /** @type {[string, string | Buffer, typeof DEFAULTS][]} */
   const cases = [
     ['the language', '[Settings]\nLanguage=de\n', { Language: 3, DaytimeMode: '--n', MasterFontSize: 16 }],
     ['day', '[Settings]\nDayNight=day\n', { Language: 0, DaytimeMode: '--d', MasterFontSize: 16 }],

@@ -1,3 +1,4 @@
+// @ts-check
 // Undo and redo on real keys (real X input in the program): Control+Z undoes
 // the last change to the lines (typed characters, grouped until a pause, a
 // caret move or another kind of change; deletions; a palette pick's wrap; the
@@ -55,9 +56,9 @@ function shown() {
 /** What the markup panel shows for a line: its own refresh, run on the current markup. */
 function panelFor(row) {
   const keep = window.quorPage.CursorState.LineNo;
-  window.quorPage.QuorettePanel.refreshQuorette(row);
+  /** @type {NonNullable<typeof window.quorPage.QuorettePanel>} */ (window.quorPage.QuorettePanel).refreshQuorette(row);
   const text = document.getElementById('QUORETTE').textContent;
-  window.quorPage.QuorettePanel.refreshQuorette(keep);
+  /** @type {NonNullable<typeof window.quorPage.QuorettePanel>} */ (window.quorPage.QuorettePanel).refreshQuorette(keep);
   return text;
 }
 
@@ -116,6 +117,7 @@ describe('undo and redo', () => {
   it('splits typing into steps at a pause of a second, a caret move and a change of another kind', async () => {
     await clickCaret('#T5 e-n', 2);
     const states = [await line(5)];
+    /** @type {[string, () => Promise<unknown>, string[]][]} */
     const cases = [
       ['after a pause', async () => pause(1200), ['a', 'b']],
       ['after a caret move', async () => app.keys(LEFT, RIGHT), ['c', 'd']],
@@ -172,7 +174,7 @@ describe('undo and redo', () => {
   it('undoes a palette pick\'s wrap and gives the selection back to pick again', async () => {
     const start = await line(6);
     const wrapped = await app.eval(() => {
-      const text = document.querySelector('#T6 s-').firstChild;
+      const text = /** @type {Text} */ (document.querySelector('#T6 s-').firstChild);
       const range = document.createRange();
       range.setStart(text, 1);
       range.setEnd(text, 4);
@@ -269,8 +271,9 @@ describe('undo and redo', () => {
 function wrapSomewhere(a, b, c, d) {
   const texts = [...document.querySelectorAll('#BASE l-t')].flatMap((literal) => {
     const walker = document.createTreeWalker(literal, NodeFilter.SHOW_TEXT);
+    /** @type {Text[]} */
     const found = [];
-    for (let t = walker.nextNode(); t; t = walker.nextNode()) if (t.length > 1) found.push(t);
+    for (let t = /** @type {Text | null} */ (walker.nextNode()); t; t = /** @type {Text | null} */ (walker.nextNode())) if (t.length > 1) found.push(t);
     return found;
   });
   if (texts.length === 0) return;
@@ -294,7 +297,7 @@ function wrapSomewhere(a, b, c, d) {
  */
 function somewhereToClick(a) {
   const elements = [...document.querySelectorAll('#BASE e-n, #BASE c-e, #BASE l-p, #BASE k-t, #BASE k-u, #BASE k-i')].filter((e) => {
-    const row = Number(e.closest('div[id^="T"]').id.slice(1));
+    const row = Number(/** @type {HTMLElement} */ (e.closest('div[id^="T"]')).id.slice(1));
     return row >= 4 && e.getBoundingClientRect().width > 4;
   });
   const box = elements[Math.floor(a * elements.length)].getBoundingClientRect();
@@ -322,6 +325,7 @@ describe('undo and redo on a random run', () => {
     const p = await app.eval(caretPoint, pick(['#T5 e-n', '#T8 k-u', '#T11 e-n', '#T7 k-i']), 1);
     await app.clickPoint(p.x, p.y);
 
+    /** @type {[string, () => Promise<unknown>, number][]} */
     const EDITS = [
       ['type', () => app.keys(pick([...'abcxyz'])), 6],
       ['type a space', () => app.keys(' '), 1],

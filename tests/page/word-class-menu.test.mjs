@@ -1,3 +1,4 @@
+// @ts-check
 // The word-class menu under the pointer: control-bar item 7 opens it; pointing at
 // a category or a sub-category colours exactly its elements, leaving takes the
 // colour off (the theme shows again, also after a day/night switch); formula
@@ -96,7 +97,7 @@ describe('word-class menu', () => {
     assert.equal(lines, 3);
   });
 
-  it('colours every name while "(names" is pointed at and gives the theme colour back, also after a day/night switch', async () => {
+  it('colours every name while "(names" is pointed at and gives the theme colour back, also after a day/night switch', { timeout: 120000 }, async () => {
     await app.eval(openMenu);
     await app.hover(category(2));
     const pointed = await app.eval(() => ({ names: window.__names(), coloured: window.__coloured() }));
@@ -121,11 +122,11 @@ describe('word-class menu', () => {
     await app.hover(category(3));
     assert.ok((await app.eval(() => window.__names())).every(([, colour]) => colour === NIGHT_WORD));
     assert.deepEqual(await app.eval(() => window.__errors), []);
-  }, { timeout: 120000 });
+  });
 
   it('shows a formula part in the highlight while its name is coloured, then in its own colour, its text untouched', async () => {
     const read = () => {
-      const celestial = document.querySelector('#T2 e-n').firstElementChild;
+      const celestial = /** @type {Element} */ (document.querySelector('#T2 e-n').firstElementChild);
       return {
         part: [celestial.tagName.toLowerCase(), celestial.getAttribute('c'), getComputedStyle(celestial).color],
         texts: [document.getElementById('T2').textContent, document.getElementById('T3').textContent],
@@ -233,7 +234,7 @@ describe('word-class menu', () => {
     ]);
   });
 
-  it('colours nothing for the classes without tags, nor for their sub-categories', async () => {
+  it('colours nothing for the classes without tags, nor for their sub-categories', { timeout: 180000 }, async () => {
     await app.eval(openMenu);
     for (const n of [7, 8, 9, 10, 12, 13, 14, 15]) {
       await app.hover(category(n));
@@ -254,5 +255,5 @@ describe('word-class menu', () => {
     await app.moveTo(200, 900);
     assert.equal(await app.eval(() => window.quorPage.WordClassMenu.CategoryMenu.style.visibility), 'hidden');
     assert.deepEqual(await app.eval(() => window.__errors), []);
-  }, { timeout: 180000 });
+  });
 });

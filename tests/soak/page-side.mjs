@@ -1,3 +1,4 @@
+// @ts-check
 // Functions the soak runs inside the page. Each is sent as source text, so each
 // stands alone and reaches the page only through the document and window.quorPage.
 
@@ -17,7 +18,7 @@ export function installRecorders() {
       return `${element.tagName.toLowerCase()}${element.id ? '#' + element.id : ''}${row ? ' in ' + row.id : ''}`;
     };
     for (const type of ['mouseover', 'mousedown', 'mouseup', 'click', 'dblclick']) {
-      window.addEventListener(type, (e) => note(`${type} ${where(e.target)} (${e.clientX}, ${e.clientY}) detail ${e.detail}`), true);
+      window.addEventListener(type, (/** @type {MouseEvent} */ e) => note(`${type} ${where(e.target)} (${e.clientX}, ${e.clientY}) detail ${e.detail}`), true);
     }
     document.addEventListener('QUORETTE', (e) => note(`  QUORETTE ${e.detail.Operator} ${where(e.detail.Element)}`));
     // every WE with the lines' top before and after it (the page's own WE listener has run by then)
@@ -36,7 +37,7 @@ export function installRecorders() {
  */
 export function targets(group) {
   const page = window.quorPage;
-  const all = (selector, root = document) => [...root.querySelectorAll(selector)];
+  const all = (/** @type {string} */ selector, /** @type {ParentNode} */ root = document) => [...root.querySelectorAll(selector)];
   const runLabels = ['run', 'ejecutar', 'exécuter', 'ausführen', 'esegui', 'spustit'];
   let elements;
   let covered = (element, hit) => hit === element || element.contains(hit);
@@ -61,7 +62,7 @@ export function targets(group) {
       elements = [page.TitleLine.firstElementChild ?? page.TitleLine];
       break;
     case 'picker':
-      elements = all(':scope > div > div', page.ChapterPicker);
+      elements = all(':scope > div > div', /** @type {HTMLDivElement} */ (page.ChapterPicker));
       break;
     case 'bar':
       elements = all('#CONTROLBAR > *');
@@ -100,8 +101,8 @@ export function targets(group) {
     }
     case 'close':
       elements = all('b')
-        .filter((b) => b.textContent === 'X' && b.parentElement.innerHTML === '<b>X</b>')
-        .map((b) => b.parentElement.nextElementSibling)
+        .filter((b) => b.textContent === 'X' && /** @type {HTMLElement} */ (b.parentElement).innerHTML === '<b>X</b>')
+        .map((b) => /** @type {HTMLElement} */ (b.parentElement).nextElementSibling)
         .filter(Boolean);
       break;
     case 'palette':
@@ -111,7 +112,7 @@ export function targets(group) {
       elements = all('#FINDRESULTS > div');
       break;
     case 'literal':
-      elements = all('#BASE l-t s-').filter((s) => s.firstChild?.nodeType === Node.TEXT_NODE && s.firstChild.data.length > 1);
+      elements = all('#BASE l-t s-').filter((s) => s.firstChild?.nodeType === Node.TEXT_NODE && /** @type {Text} */ (s.firstChild).data.length > 1);
       break;
     default:
       throw new Error(`no target group ${group}`);
@@ -162,7 +163,7 @@ export function literalSpan(choice, span) {
   if (segments.length === 0) return null;
   const chosen = segments[Math.floor(choice * segments.length)];
   const segment = document.elementFromPoint(chosen.x, chosen.y)?.closest('s-');
-  const text = segment?.firstChild;
+  const text = /** @type {Text | null | undefined} */ (segment?.firstChild);
   if (!text || text.nodeType !== Node.TEXT_NODE) return null;
   const n = text.data.length;
   const a = Math.floor(span[0] * (n - 1));
@@ -238,7 +239,7 @@ export function nodeCounts() {
     if (!root) return 0;
     let n = 0;
     const walker = document.createTreeWalker(root, NodeFilter.SHOW_ALL);
-    for (let node = walker.currentNode; node; node = walker.nextNode()) n += 1;
+    for (let node = /** @type {Node | null} */ (walker.currentNode); node; node = walker.nextNode()) n += 1;
     return n;
   };
   const page = window.quorPage;

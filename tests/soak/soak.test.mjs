@@ -1,3 +1,4 @@
+// @ts-check
 // The random-input soak: from one seed, a sequence of user actions on the page
 // (real keys, wheel and pointer in the program, WebDriver input on Chromium),
 // with the invariants checked after every action and the page's heap and node
@@ -43,17 +44,17 @@ function programProcesses() {
   const table = execFileSync('ps', ['-eo', 'pid=,ppid=,args='], { encoding: 'utf8' })
     .split('\n')
     .map((line) => /^\s*(\d+)\s+(\d+)\s+(.*)$/.exec(line))
-    .filter(Boolean)
+    .filter((match) => match !== null)
     .map(([, pid, ppid, args]) => ({ pid: Number(pid), ppid: Number(ppid), args }));
   const program = table.filter(
-    (p) => p.args.startsWith(process.env.QUOR_PROGRAM) && p.args.includes('--automation') && onOurDisplay(p.pid),
+    (p) => p.args.startsWith(/** @type {string} */ (process.env.QUOR_PROGRAM)) && p.args.includes('--automation') && onOurDisplay(p.pid),
   );
   const ids = new Set(program.map((p) => p.pid));
   for (let grew = true; grew; ) {
     grew = false;
     for (const p of table) if (ids.has(p.ppid) && !ids.has(p.pid)) (ids.add(p.pid), (grew = true));
   }
-  return table.filter((p) => ids.has(p.pid)).map((p) => ({ pid: p.pid, name: p.args.split(/\s+/)[0].split('/').pop() }));
+  return table.filter((p) => ids.has(p.pid)).map((p) => ({ pid: p.pid, name: /** @type {string} */ (p.args.split(/\s+/)[0].split('/').pop()) }));
 }
 
 function alive(pid) {
@@ -252,7 +253,7 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     const steady = (n) => n.rest + n.lines;
     if (steady(end.nodes) > steady(start.nodes) + NODE_SLACK) {
       const grown = Object.entries(end.nodes.parts)
-        .map(([name, n]) => [name, n - (start.nodes.parts[name] ?? 0)])
+        .map(([name, n]) => /** @type {[string, number]} */ ([name, n - (start.nodes.parts[name] ?? 0)]))
         .filter(([, d]) => d > 0)
         .sort((a, b) => b[1] - a[1])
         .slice(0, 8);
@@ -285,6 +286,7 @@ async function perform(app, action) {
       return null;
     case 'tap': {
       const key = KEY[action.key];
+      /** @type {{ type: string, value?: string, duration?: number }[]} */
       const steps = [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }];
       for (const gap of action.gaps) steps.push({ type: 'pause', duration: gap }, { type: 'keyDown', value: key }, { type: 'keyUp', value: key });
       await app.keyActions(steps);
@@ -338,7 +340,7 @@ async function perform(app, action) {
         await app.clickPoint(line.x, line.y);
       } else {
         const focus = await app.eval(() => {
-          const active = document.activeElement;
+          const active = /** @type {HTMLElement | null} */ (document.activeElement);
           return active && active.isContentEditable && !active.closest('#BASE') ? null : active?.id || active?.tagName || 'nothing';
         });
         if (focus === null) {

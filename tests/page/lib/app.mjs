@@ -1,3 +1,4 @@
+// @ts-check
 // The page suite's view of the application: one session on the engine chosen by
 // QUOR_ENGINE ("chromium" or "webkit"), opened on the app's index.html.
 // tests/page/run.mjs starts the driver (and, for Chromium, the loopback page
@@ -441,7 +442,7 @@ async function startSession(driver, url, shared, programArgs, reusable) {
  * `keepsState: true` (and `programArgs`): the program keeps what this file did (a
  * settings folder, the window's lines file), so no later file takes it over.
  */
-export async function openApp({ freshProcess = false, programArgs = [], keepsState = false } = {}) {
+export async function openApp({ freshProcess = false, programArgs = /** @type {string[]} */ ([]), keepsState = false } = {}) {
   const driver = process.env.QUOR_WEBDRIVER_URL;
   const url = process.env.QUOR_PAGE_URL;
   if (!driver || !url) throw new Error('run the page suite through tests/page/run.mjs');

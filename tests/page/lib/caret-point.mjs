@@ -1,8 +1,13 @@
+// @ts-check
 // Where a click puts the caret in a line's text: read in the page, clicked from the test.
 
-/** Runs in the page: the point that puts the caret before character `offset` of the element's text (after it at the end). */
+/**
+ * Runs in the page: the point that puts the caret before character `offset` of the element's text (after it at the end).
+ * @param {string} selector
+ * @param {number} offset
+ */
 export function caretPoint(selector, offset) {
-  const text = document.createTreeWalker(document.querySelector(selector), NodeFilter.SHOW_TEXT).nextNode();
+  const text = /** @type {Text} */ (document.createTreeWalker(document.querySelector(selector), NodeFilter.SHOW_TEXT).nextNode());
   const range = document.createRange();
   const end = offset >= text.length;
   range.setStart(text, end ? offset - 1 : offset);

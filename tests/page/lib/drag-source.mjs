@@ -1,3 +1,4 @@
+// @ts-check
 // A drop on the real program's window, as a file manager makes one: the suite's
 // drag source (tests/page/tools/drag_source.cpp, built beside the program) offers
 // a URI, and real X pointer input drags it onto the window (webkit runs only).

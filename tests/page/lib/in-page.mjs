@@ -1,3 +1,4 @@
+// @ts-check
 // Functions that run in the page (passed to app.eval): each is sent as source
 // text, so each stands alone and reaches the page only through the document,
 // the window and window.quorPage.

@@ -1,3 +1,4 @@
+// @ts-check
 // One key's handling, timed in the page: from the start of its keydown dispatch
 // (the window's capture listener sees it first) to the end of its STIX dispatch
 // (the timer's listener is registered after the page's own), by kind of key.

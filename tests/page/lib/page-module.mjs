@@ -1,3 +1,4 @@
+// @ts-check
 // A module of the page, bundled for Node by esbuild, so that a test reads the
 // page's own tables (labels, ...) rather than a copy that can drift from them.
 import { build } from 'esbuild';

@@ -1,3 +1,4 @@
+// @ts-check
 // The real program's log as tests/page/run.mjs keeps it (QUOR_PROGRAM_LOG, with the
 // program's debug lines): a test waits for what the program says it did, e.g.
 // "navigation to https://example.com/ refused", instead of sleeping.

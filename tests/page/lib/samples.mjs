@@ -1,3 +1,4 @@
+// @ts-check
 // Summaries of timed samples (ms), as the benchmarks and the soak print them.
 
 /**

@@ -1,3 +1,4 @@
+// @ts-check
 // Waiting in the test process for something the page, the program or the X
 // server does: a read repeated until its value is right or the time is up.
 

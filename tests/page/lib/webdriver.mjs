@@ -1,6 +1,23 @@
+// @ts-check
 // A small W3C WebDriver client: the one page suite drives Chromium (chromedriver)
 // and the real program (WebKitWebDriver) through the same commands.
+import { createServer } from 'node:net';
 import { poll } from './waiting.mjs';
+
+/**
+ * A loopback port no one listens on now, for a driver or server to take.
+ * @returns {Promise<number>}
+ */
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const address = /** @type {import('node:net').AddressInfo} */ (server.address());
+      server.close(() => resolve(address.port));
+    });
+    server.on('error', reject);
+  });
+}
 
 /** What a driver's /status reads as before the driver listens. */
 const NOT_LISTENING = Symbol('not listening');
