@@ -2,6 +2,7 @@
 // neither bubbling nor cancelable; dispatch is synchronous, so listeners run in
 // registration order and an event raised inside a listener is delivered
 // completely before that listener continues.
+import { whenDisposed } from './page-lifetime';
 
 export type DaytimeMode = '--n' | '--d';
 
@@ -64,7 +65,14 @@ export function raise<N extends EventName>(name: N, detail: EventDetails[N]): vo
   document.dispatchEvent(new CustomEvent(name, { detail: { ...detail }, bubbles: false, cancelable: false }));
 }
 
-/** Registers a document listener; listeners run in the order they were registered. */
-export function listen<N extends EventName>(name: N, listener: (detail: EventDetails[N]) => void): void {
-  document.addEventListener(name, (event) => listener((event as CustomEvent<EventDetails[N]>).detail));
+/**
+ * Registers a document listener for the page's life; listeners run in the order
+ * they were registered. Returns its remover.
+ */
+export function listen<N extends EventName>(name: N, listener: (detail: EventDetails[N]) => void): () => void {
+  const handler = (event: Event): void => listener((event as CustomEvent<EventDetails[N]>).detail);
+  document.addEventListener(name, handler);
+  const remove = (): void => document.removeEventListener(name, handler);
+  whenDisposed(remove);
+  return remove;
 }

@@ -1,5 +1,6 @@
 // GlobalSettings: the page's settings record, created once during start-up.
 import type { DaytimeMode } from './bus';
+import { slot } from './slot';
 
 export interface GlobalSettingsRecord {
   /** Not read by anything; the current language lives with the label tables and the notation. */
@@ -10,15 +11,11 @@ export interface GlobalSettingsRecord {
   Monitoring: number;
 }
 
-let settings: GlobalSettingsRecord | undefined;
+const settings = slot<GlobalSettingsRecord>('GlobalSettings');
 
 /** `daytimeMode`: the theme the page starts with, night unless the kept settings say day. */
 export function createGlobalSettings(daytimeMode: DaytimeMode = '--n'): GlobalSettingsRecord {
-  settings = { Language: 'ENGLISH', DaytimeMode: daytimeMode, Monitoring: 1 };
-  return settings;
+  return settings.set({ Language: 'ENGLISH', DaytimeMode: daytimeMode, Monitoring: 1 });
 }
 
-export function globalSettings(): GlobalSettingsRecord {
-  if (!settings) throw new Error('GlobalSettings is read before the start-up created it');
-  return settings;
-}
+export const globalSettings: () => GlobalSettingsRecord = settings;

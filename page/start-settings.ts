@@ -3,8 +3,8 @@
 // (a browser, or a shell that keeps nothing) the page starts with the defaults.
 // Outside input: every field is checked, and a bad one takes its default.
 import type { DaytimeMode } from './bus';
+import { LanguageCount } from './languages';
 
-export const LanguageCount = 6;
 export const MinTextSize = 8;
 export const MaxTextSize = 40;
 

@@ -2,12 +2,10 @@
 // applying the theme writes those inline on every element of each class,
 // copied from the root's day (--d) or night (--n) values.
 import { listen, raise, type ControlBarDetail, type DaytimeMode, type MIDetail } from './bus';
-import { exposeForInspection } from './published-records';
-import { changeMasterFontSize } from './master-font-size';
-import { showSticker } from './panels/sticky-note';
 import { globalSettings } from './settings';
 import { pointRootAtMode, RootPointedSuffixes } from './theme-root-pointers';
 import { ThemeTriples, type ThemeTriple } from './theme-triples';
+import { slot } from './slot';
 
 export interface ThemeStateRecord {
   /** The mode whose values applyTheme copies. */
@@ -16,12 +14,9 @@ export interface ThemeStateRecord {
   MonitorThemeFlag: MIDetail['Arg2'];
 }
 
-let state: ThemeStateRecord | undefined;
+const state = slot<ThemeStateRecord>('ThemeState');
 
-function themeState(): ThemeStateRecord {
-  if (!state) throw new Error('the theme engine is used before the start-up set it up');
-  return state;
-}
+export const themeState: () => ThemeStateRecord = state;
 
 /** Sets `property` inline on every element of `className` to `value`. */
 export function setClassThemeProperty(className: string, property: string, value: string): void {
@@ -104,9 +99,11 @@ export function reapplyThemeOnMI(detail: MIDetail): void {
   applyTheme(modeAnnounced ? 'every class' : 'classes the root does not lead');
 }
 
-/** Control-bar item 5 shows the sticky note. */
-function showStickyNoteFromControlBar(): void {
-  showSticker();
+/** Control-bar item 5 shows the sticky note; the note connects itself when it is built. */
+let showStickyNote: () => void = () => {};
+
+export function connectStickyNote(show: () => void): void {
+  showStickyNote = show;
 }
 
 /** CONTROLBAR listener: the day/night switch flips the mode (its own Arg1 is not consulted). */
@@ -116,15 +113,13 @@ export function toggleDaytimeMode(detail: ControlBarDetail): void {
     settings.DaytimeMode = settings.DaytimeMode === '--n' ? '--d' : '--n';
     raise('MI', { Category: 'DAYNIGHTchanged!', Arg1: settings.DaytimeMode, Arg2: settings.Monitoring });
   }
-  if (detail.Category === '5') showStickyNoteFromControlBar();
+  if (detail.Category === '5') showStickyNote();
 }
 
 /** Start-up step 11: night, monitor group on; the third MI listener. */
 export function startThemeEngine(): void {
-  state = { ModePrefix: '--n', MonitorThemeFlag: 1 };
+  state.set({ ModePrefix: '--n', MonitorThemeFlag: 1 });
   listen('MI', reapplyThemeOnMI);
-  exposeForInspection('ThemeState', () => ({ ...themeState() }));
-  exposeForInspection('changeMasterFontSize', () => changeMasterFontSize);
 }
 
 /** Start-up step 21: the fourth CONTROLBAR listener. */

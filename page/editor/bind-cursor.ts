@@ -1,28 +1,27 @@
 // The cursor binding: a click on a notation element, or a mouse-up that ends a
 // selection inside a literal's text segment, makes that element's line current.
 import { listen, raise, type QuoretteDetail } from '../bus';
-import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { listenOn } from '../page-lifetime';
+import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { ancestorByTag, captureCaretOffset, lastRange } from './caret';
 import { cursorState } from './cursor-state';
 import { noteCaretPlacedByPointer } from './line-history';
+import type { LineRow } from './line-row';
 import { lineView } from './line-view';
 import { operationState } from './operation-state';
 import { paletteSet } from './palettes';
 import { SelectionRecord } from './selection-record';
+import { hasTag, Tag } from '../notation/tag-names';
 
-const SEGMENT = 'S-';
-const TEXT_LITERAL = 'L-T';
-
-/** The text cell of a line that holds `element`, or null outside the lines (e.g. in the markup panel). */
-function lineCellOf(element: Element): HTMLElement | null {
-  const cell = ancestorByTag(element, 'DIV');
-  return cell && cell.parentElement === lineView().Base && /^T\d+$/.test(cell.id) ? cell : null;
+/** The row whose text cell holds `element`, or undefined outside the lines (e.g. in the markup panel). */
+function rowOfElement(element: Element): LineRow | undefined {
+  return lineView().rowOf(ancestorByTag(element, 'div'));
 }
 
 /** The parent element of the selection's focus node, when that is a text segment. */
 function focusedSegment(): HTMLElement | null {
   const parent = window.getSelection()?.focusNode?.parentElement;
-  return parent && parent.tagName === SEGMENT ? parent : null;
+  return parent && hasTag(parent, Tag.Segment) ? parent : null;
 }
 
 /** Window mouseup: a selection ending inside a text segment is reported as "LTmouseup". */
@@ -37,11 +36,12 @@ function paletteBranch(detail: QuoretteDetail): void {
 }
 
 export function bindCursorOnQuorette(detail: QuoretteDetail): void {
-  const cell = lineCellOf(detail.Element);
-  if (!cell) return;
+  const row = rowOfElement(detail.Element);
+  if (!row) return;
+  const cell = row.TextDIV;
   const cursor = cursorState();
   cursor.LineDIV = cell;
-  cursor.LineNo = parseInt(cell.id.slice(1), 10);
+  cursor.LineNo = row.index;
   cursor.LastCharOffset = cell.innerText.length;
   cursor.Element = detail.Element;
   cursor.CaretOffset = captureCaretOffset(cell);
@@ -52,7 +52,7 @@ export function bindCursorOnQuorette(detail: QuoretteDetail): void {
     if (segment) {
       const operation = operationState();
       const range = lastRange();
-      const literal = ancestorByTag(segment, TEXT_LITERAL);
+      const literal = ancestorByTag(segment, Tag.TextLiteral);
       if (range && range.toString() !== '') {
         const endCaret = literal ? captureCaretOffset(literal) : 0;
         cursor.Selection = new SelectionRecord(segment, range, endCaret);
@@ -72,7 +72,7 @@ export function bindCursorOnQuorette(detail: QuoretteDetail): void {
 
 /** The window's mouseup listener. */
 export function listenSegmentMouseup(): void {
-  window.addEventListener('mouseup', raiseSegmentMouseup);
+  listenOn(window, 'mouseup', raiseSegmentMouseup);
 }
 
 /** The QUORETTE listener. */

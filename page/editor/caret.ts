@@ -1,15 +1,13 @@
 // Caret offsets: positions counted in characters from the start of an element's
 // content to the end of the document selection. Every text node counts, rendered
 // or not, so an offset can differ from the rendered length of a line.
-import { exposeForInspection } from '../published-records';
-import { refreshQuorette } from '../panels/panel-refresh';
+import { hasTag } from '../notation/tag-names';
+import { refreshQuorette } from './refresh-port';
 import { cursorState } from './cursor-state';
 import { lineView } from './line-view';
 
 /** The selection's first range as of the last captureCaretOffset; empty at start. */
 let recordedRange: Range | null = null;
-exposeForInspection('LastRange', () => recordedRange);
-exposeForInspection('CaretOperations', () => ({ measureCaretOffset, captureCaretOffset, placeCaret, moveCaret }));
 
 /** LastRange: what the last captureCaretOffset saw as the selection's first range. */
 export function lastRange(): Range | null {
@@ -85,10 +83,10 @@ export function moveCaret(delta: number): void {
   refreshQuorette(cursor.LineNo);
 }
 
-/** The nearest ancestor (from the parent up) whose tag name is `tagName`, e.g. "DIV" or "L-T". */
-export function ancestorByTag(element: Node, tagName: string): HTMLElement | null {
+/** The nearest HTML ancestor (from the parent up) named `tag`, e.g. "div" or "l-t". */
+export function ancestorByTag(element: Node, tag: string): HTMLElement | null {
   for (let node = element.parentElement; node; node = node.parentElement) {
-    if (node.tagName === tagName) return node as HTMLElement;
+    if (hasTag(node, tag)) return node as HTMLElement;
   }
   return null;
 }

@@ -1,6 +1,7 @@
 // CursorState: the caret's line, element, offsets and selection, shared by the
 // line view, the editing engine, the selection styling and the monitors.
 import type { SelectionRecord } from './selection-record';
+import { slot } from '../slot';
 
 /** Two hits on the left edge closer than this count as a double hit. */
 const DOUBLE_HIT_MS = 1000;
@@ -55,14 +56,10 @@ export class CursorState {
   }
 }
 
-let state: CursorState | undefined;
+const state = slot<CursorState>('CursorState');
 
 export function createCursorState(): CursorState {
-  state = new CursorState();
-  return state;
+  return state.set(new CursorState());
 }
 
-export function cursorState(): CursorState {
-  if (!state) throw new Error('CursorState is read before the start-up created it');
-  return state;
-}
+export const cursorState: () => CursorState = state;

@@ -153,18 +153,22 @@ export function closeTypingGroup<Caret>(history: EditHistory<Caret>): void {
 
 /** The step to undo, moved to the redo list; null when there is none. Call after discarding the pending change. */
 export function takeUndo<Caret>(history: EditHistory<Caret>): HistoryStep<Caret> | null {
-  history.typingOpen = false;
-  const step = history.undo.pop();
-  if (!step) return null;
-  history.redo.push(step);
-  return step;
+  return moveLastStep(history, history.undo, history.redo);
 }
 
 /** The step to redo, moved back to the undo list; null when there is none. */
 export function takeRedo<Caret>(history: EditHistory<Caret>): HistoryStep<Caret> | null {
+  return moveLastStep(history, history.redo, history.undo);
+}
+
+function moveLastStep<Caret>(
+  history: EditHistory<Caret>,
+  from: HistoryStep<Caret>[],
+  to: HistoryStep<Caret>[],
+): HistoryStep<Caret> | null {
   history.typingOpen = false;
-  const step = history.redo.pop();
+  const step = from.pop();
   if (!step) return null;
-  history.undo.push(step);
+  to.push(step);
   return step;
 }

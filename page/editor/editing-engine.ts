@@ -6,7 +6,7 @@
 // and such an element is treated as unset, never changed.
 import { listen, raise, type KeyboardDetail, type WheelDetail } from '../bus';
 import { changeMasterFontSize } from '../master-font-size';
-import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { captureCaretOffset, measureCaretOffset, moveCaret, placeCaret } from './caret';
 import { cursorState } from './cursor-state';
 import type { ChangeKind } from './edit-history';
@@ -18,12 +18,11 @@ import { NO_OPERATOR, operationState, type OperationStateRecord } from './operat
 import { pageDownTop, pageUpTop, wheelScrollTop } from './scroll-steps';
 import { performHistoryCommand, recordEdit } from './undo-redo';
 import { walkWordLeft, walkWordRight } from './word-walk';
+import { hasTag, Tag } from '../notation/tag-names';
+import { refitScriptPair } from '../notation/token-group';
 
 /** The colour of the current element while Control is held after a tap. */
 const WORD_MODE_COLOUR = '#00ffff';
-const TEXT_LITERAL = 'L-T';
-/** An em of the script pair's padding, in pixels. */
-const PIXELS_PER_EM = 16;
 
 /** The text cell of row LineNo, or null when no such row is loaded. */
 function currentLine(): HTMLElement | null {
@@ -54,9 +53,6 @@ function setColour(element: Element, colour: string): void {
   }
 }
 
-/** The tag of the line-start marker, whose content is a drawing (a commented line's red "--"). */
-const LINE_START = 'X-';
-
 /**
  * The text the caret types into, and where in it. A caret in a text node types
  * there. A caret between elements (the start of a line, where the arrows and
@@ -74,7 +70,7 @@ function typingPlace(line: HTMLElement | null): { node: Text; at: number; betwee
   caret.setStart(focus, selection.focusOffset);
   const texts = document.createTreeWalker(line, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT, {
     acceptNode: (node) =>
-      node instanceof Element && node.tagName === LINE_START
+      node instanceof Element && hasTag(node, Tag.LineMarker)
         ? NodeFilter.FILTER_REJECT
         : node instanceof Text
           ? NodeFilter.FILTER_ACCEPT
@@ -113,14 +109,7 @@ export function insertAtCaret(text: string): void {
 /** Recomputes the padding a token group with a script pair reserves for the wider script. */
 export function refitTokenPadding(): void {
   const group = currentElement()?.parentElement;
-  const side = group?.getAttribute('b');
-  if (!group || (side !== 'FB' && side !== 'BB')) return;
-  const [first, second] = group.children;
-  if (!first || !second) return;
-  const widest = Math.max(first.getBoundingClientRect().width, second.getBoundingClientRect().width);
-  const padding = `calc(${widest / PIXELS_PER_EM}em)`;
-  if (side === 'FB') group.style.paddingLeft = padding;
-  else group.style.paddingRight = padding;
+  if (group) refitScriptPair(group);
 }
 
 /** Makes row `index` current, keeping the caret offset where the new line allows. */
@@ -149,14 +138,6 @@ function appendToLine(line: HTMLElement, text: string): void {
   placeKeywordTail(line, typedAfterTail);
 }
 
-function setBaseTop(top: number): void {
-  lineView().Base.style.top = `${top}%`;
-}
-
-function baseTop(): number {
-  return parseFloat(lineView().Base.style.top);
-}
-
 /** What a performed operation asks for afterwards: the monitor refresh, or nothing at all. */
 type Outcome = 'refresh' | 'silent';
 
@@ -182,7 +163,7 @@ function enterSymbol(operation: OperationStateRecord, line: HTMLElement | null):
 function enterSpace(line: HTMLElement | null): void {
   if (!line) return;
   // A blank is text only inside a text literal; elsewhere the space only moves the caret.
-  if (currentElement()?.tagName === TEXT_LITERAL) insertAtCaret(' ');
+  if (hasTag(currentElement(), Tag.TextLiteral)) insertAtCaret(' ');
   cursorState().Taxeme = '';
   moveCaret(1);
 }
@@ -265,15 +246,15 @@ function perform(operation: OperationStateRecord): Outcome {
       if (cursor.LineNo < cursor.nthLine - 1) gotoLine(cursor.LineNo + 1);
       break;
     case 'wheelscroll': {
-      const top = wheelScrollTop(baseTop(), Number(operation.AnyValue));
-      if (top !== null) setBaseTop(top);
+      const top = wheelScrollTop(lineView().baseTop, Number(operation.AnyValue));
+      if (top !== null) lineView().setBaseTop(top);
       break;
     }
     case 'pageup':
-      setBaseTop(pageUpTop(baseTop()));
+      lineView().setBaseTop(pageUpTop(lineView().baseTop));
       break;
     case 'pagedown':
-      setBaseTop(pageDownTop(baseTop()));
+      lineView().setBaseTop(pageDownTop(lineView().baseTop));
       break;
     case 'wordarrowleft':
       return moveWordLeft(line);

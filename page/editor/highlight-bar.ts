@@ -1,25 +1,25 @@
 // The highlight bar: a background behind the text cell under the pointer, in the
-// theme's current bar colour. At most one text cell carries it.
+// theme's current bar colour. At most one text cell carries it: the bar keeps
+// that cell itself, so it never asks the line view or an id where it stands.
+import { whenDisposed } from '../page-lifetime';
 import { cursorState } from './cursor-state';
-import { lineView } from './line-view';
 
 /** The bar's colour as the root holds it now (it follows the day/night mode). */
 function barColour(): string {
   return getComputedStyle(document.documentElement).getPropertyValue('--dnHIGHLIGHTBARBackground').trim();
 }
 
-/** The row index in a text cell's id ("T5" gives 5). */
-export function rowIndexOf(textCell: Element): number {
-  return parseInt(textCell.id.slice(1), 10);
-}
+/** The text cell that carries the bar now; after a chapter load it may be one the lines no longer hold. */
+let barCell: HTMLElement | null = null;
 
-/** Moves the highlight bar to `textCell`. */
-export function highlightCurrentLineOnMouseover(textCell: HTMLElement): void {
+/** Moves the highlight bar to `textCell`, the text cell of row `rowIndex`. */
+export function highlightCurrentLineOnMouseover(rowIndex: number, textCell: HTMLElement): void {
   const cursor = cursorState();
-  cursor.hthLine = rowIndexOf(textCell);
-  // After a shorter chapter was loaded the bar's old row may be gone: nothing to clear then.
-  const previous = lineView().Line[cursor.YOffset]?.TextDIV;
-  if (previous) previous.style.background = 'transparent';
+  cursor.hthLine = rowIndex;
+  if (barCell) barCell.style.background = 'transparent';
+  // The first cell a page's bar takes: disposing that page lets the cell go.
+  else whenDisposed(() => (barCell = null));
   textCell.style.background = barColour();
-  cursor.YOffset = cursor.hthLine;
+  barCell = textCell;
+  cursor.YOffset = rowIndex;
 }

@@ -10,14 +10,13 @@ import { ModifierLetters, ReleasedModifiers, ReloadKey } from './key-classes';
 import { classifyKey, historyCommand } from './key-classification';
 import { detectTap, newModifierTapState, releaseTap, reportsRelease, type ModifierTapState } from './modifier-tap';
 import { wheelNotchDelta } from './wheel-notch';
+import { slot } from '../slot';
+import { listenOn } from '../page-lifetime';
 
-let tapState: ModifierTapState | undefined;
+const tapState = slot<ModifierTapState>('ModifierTapState');
 
 /** ModifierTapState: one record shared by all modifier keys. */
-export function modifierTapState(): ModifierTapState {
-  if (!tapState) throw new Error('ModifierTapState is read before the start-up created it');
-  return tapState;
-}
+export const modifierTapState: () => ModifierTapState = tapState;
 
 /** Wall-clock milliseconds of the moment the event happened, not of when the page got to it. */
 function eventTime(event: Event): number {
@@ -72,7 +71,7 @@ export function raiseWheelEvent(event: WheelEvent): void {
 
 /** Creates ModifierTapState and registers the document's keydown and keyup listeners. */
 export function installKeyboardClassifier(): void {
-  tapState = newModifierTapState(performance.timeOrigin);
-  document.addEventListener('keydown', classifyKeyDown);
-  document.addEventListener('keyup', classifyKeyUp);
+  tapState.set(newModifierTapState(performance.timeOrigin));
+  listenOn(document, 'keydown', classifyKeyDown);
+  listenOn(document, 'keyup', classifyKeyUp);
 }

@@ -1,35 +1,29 @@
 // LineView: the numbered lines of the current chapter in BASE, the covers that
 // hide lines scrolled under the control bar, and the veil over the number column.
-import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { globalSettings } from '../settings';
 import { styledElement as styled } from '../styled-element';
 import { pointRootAtMode } from '../theme-root-pointers';
 import { cursorState } from './cursor-state';
+import { highlightCurrentLineOnMouseover } from './highlight-bar';
 import { raiseWheelEvent } from './keyboard-classifier';
 import { noteCaretPlacedByPointer, startNewLineHistory } from './line-history';
-import { LineRow, SHORT_LINE_HEIGHT } from './line-row';
+import { LineRow } from './line-row';
 import { operationState } from './operation-state';
+import { layoutRows, markupFacts, type LineFacts, type RowLayout } from './row-layout';
+import { slot } from '../slot';
 
-/** The top of row 0, in em. */
-const FIRST_ROW_TOP = 2.7;
-/** Extra room, in em, that a line holding an integral needs above and below. */
-const INTEGRAL_DEBT = 0.64;
-/** The line that holds only its start marker: it gets a seed to click on. */
-const BARE_LINE = '<x-></x->';
+/** BASE's top and left at start, in percent of the window. */
+const BASE_TOP = 10;
+const BASE_LEFT = -1.2;
 /** A line whose text right after the marker is this is shown commented out. */
 const COMMENT_MARK = '--';
 /** The veil and the sensor stand this many percentage points right of BASE's left. */
 const NUMBER_COLUMN_SHIFT = 3.6;
 
-
-/** Exactly 2 or 4 "<" make a short line: a bare marker, or a marker with one empty element. */
-function isShortLine(markup: string): boolean {
-  const opens = markup.split('<').length - 1;
-  return opens === 2 || opens === 4;
-}
-
-function holdsIntegral(markup: string): boolean {
-  return markup.indexOf('∫', 1) !== -1;
+/** Whether a drawn line's text right after its start marker is the comment mark. */
+function startsWithCommentMark(textCell: HTMLElement): boolean {
+  return textCell.childNodes[1]?.textContent === COMMENT_MARK;
 }
 
 export class LineView {
@@ -38,6 +32,10 @@ export class LineView {
   Line: LineRow[];
   NumbersVeil: HTMLDivElement;
   NumbersSensor: HTMLDivElement;
+  /** BASE's top, in percent of the window: the lines' scroll position. */
+  private baseTopPercent = BASE_TOP;
+  /** Each loaded row by its text cell. */
+  private rowByTextCell = new Map<Node, LineRow>();
 
   constructor() {
     this.UpperCover = this.createUpperCover();
@@ -58,7 +56,10 @@ export class LineView {
 
   /** BASE holds every row; scrolling moves its top. Its wheel turns are announced, not cancelled. */
   createBase(): HTMLDivElement {
-    const base = styled('div', 'position:absolute; top:10%; left:-1.2%; width:98%; height:119.8%; overflow:hidden;');
+    const base = styled(
+      'div',
+      `position:absolute; top:${BASE_TOP}%; left:${BASE_LEFT}%; width:98%; height:119.8%; overflow:hidden;`,
+    );
     base.id = 'BASE';
     base.addEventListener('wheel', raiseWheelEvent, { passive: true });
     document.body.append(base);
@@ -89,15 +90,45 @@ export class LineView {
       'position:fixed; z-index:15; background:#f00; opacity:0.0; visibility:visible; top:8%;' +
         ` left:${this.numberColumnLeft()}; width:1.8%; height:95%;`,
     );
-    sensor.addEventListener('mouseover', () => (this.NumbersVeil.style.visibility = 'hidden'));
-    sensor.addEventListener('mouseout', () => (this.NumbersVeil.style.visibility = 'visible'));
+    sensor.addEventListener('mouseover', () => this.veilNumbers(false));
+    sensor.addEventListener('mouseout', () => this.veilNumbers(true));
     document.body.append(sensor);
     return sensor;
   }
 
   private numberColumnLeft(): string {
-    const left = parseFloat(this.Base.style.left) + NUMBER_COLUMN_SHIFT;
+    const left = BASE_LEFT + NUMBER_COLUMN_SHIFT;
     return `${Math.round(left * 100) / 100}%`;
+  }
+
+  /** Hides the line numbers behind the veil, or shows them. */
+  veilNumbers(veiled: boolean): void {
+    this.NumbersVeil.style.visibility = veiled ? 'visible' : 'hidden';
+  }
+
+  /** BASE's top, in percent of the window. */
+  get baseTop(): number {
+    return this.baseTopPercent;
+  }
+
+  /** Scrolls the lines: BASE's top goes to `top` percent of the window. */
+  setBaseTop(top: number): void {
+    this.baseTopPercent = top;
+    this.Base.style.top = `${top}%`;
+  }
+
+  /** The loaded row whose text cell is `node`, if any. */
+  rowOf(node: Node | null): LineRow | undefined {
+    return node ? this.rowByTextCell.get(node) : undefined;
+  }
+
+  /** The loaded row whose text cell holds `node` (or is it), if any. */
+  rowHolding(node: Node): LineRow | undefined {
+    for (let current: Node | null = node; current; current = current.parentNode) {
+      const row = this.rowByTextCell.get(current);
+      if (row) return row;
+    }
+    return undefined;
   }
 
   /** Replaces the rows with one row per markup string; `lines` is only read. */
@@ -113,37 +144,45 @@ export class LineView {
       this.Base.replaceChildren();
     }
     this.Line = [];
+    this.rowByTextCell = new Map();
 
-    let top = FIRST_ROW_TOP;
-    lines.forEach((markup, r) => {
-      const row = new LineRow(String(r), `${Math.round(top * 100) / 100}em`);
-      this.Line[r] = row;
-      this.Base.append(row.NumberDIV, row.TextDIV);
-      if (isShortLine(markup)) {
-        row.LineHeight = SHORT_LINE_HEIGHT;
-        row.numberLabel.style.fontSize = '0.5em';
-      }
-      const cell = row.TextDIV;
-      cell.innerHTML = markup;
-
-      let debt = 0;
-      if (r < lines.length - 1) {
-        if (holdsIntegral(lines[r + 1] as string)) debt += INTEGRAL_DEBT;
-        if (holdsIntegral(markup)) debt += INTEGRAL_DEBT;
-      }
-      if (markup === BARE_LINE) cell.append(this.createSeedElement(r));
-      top += row.LineHeight + debt;
-
-      const second = cell.childNodes[1];
-      if (second && second.textContent === COMMENT_MARK) {
-        second.textContent = '';
-        cell.style.opacity = '0.5';
-        const mark = styled('span', 'position:absolute; left:0; color:#f00');
-        mark.textContent = COMMENT_MARK;
-        cell.firstElementChild?.append(mark);
-      }
+    // Each line is drawn before the rows are laid out: whether it is commented out shows only once drawn.
+    const facts = lines.map((markup, r): LineFacts => {
+      const row = this.appendRow(r);
+      row.TextDIV.innerHTML = markup;
       cursor.nthLine += 1;
+      return { ...markupFacts(markup), commented: startsWithCommentMark(row.TextDIV) };
     });
+    layoutRows(facts).forEach((layout, r) => {
+      const row = this.Line[r];
+      if (row) this.drawRowLayout(row, layout);
+    });
+  }
+
+  /** Row `index`, empty, appended to BASE; it takes the highlight bar when the pointer comes over it. */
+  private appendRow(index: number): LineRow {
+    const row = new LineRow(index, (cell) => highlightCurrentLineOnMouseover(index, cell));
+    this.Line[index] = row;
+    this.rowByTextCell.set(row.TextDIV, row);
+    this.Base.append(row.NumberDIV, row.TextDIV);
+    return row;
+  }
+
+  /** Places a drawn row, and gives it its seed or its commented-out look. */
+  private drawRowLayout(row: LineRow, layout: RowLayout): void {
+    row.placeAt(layout.top, layout.lineHeight);
+    if (layout.smallNumber) row.numberLabel.style.fontSize = '0.5em';
+    const cell = row.TextDIV;
+    if (layout.seed) cell.append(this.createSeedElement(row.index));
+    if (layout.dimmed) {
+      // The mark moves from the text into the start marker, drawn in red.
+      const text = cell.childNodes[1];
+      if (text) text.textContent = '';
+      cell.style.opacity = '0.5';
+      const mark = styled('span', 'position:absolute; left:0; color:#f00');
+      mark.textContent = COMMENT_MARK;
+      cell.firstElementChild?.append(mark);
+    }
   }
 
   /** A seed: an almost invisible placeholder that makes an empty line clickable. */
@@ -170,14 +209,15 @@ export class LineView {
   }
 }
 
-let view: LineView | undefined;
+const view = slot<LineView>('LineView');
 
 export function createLineView(): LineView {
-  view = new LineView();
-  return view;
+  return view.set(new LineView());
 }
 
-export function lineView(): LineView {
-  if (!view) throw new Error('LineView is read before the start-up created it');
-  return view;
+export const lineView: () => LineView = view;
+
+/** The markup of line `index` as shown, or undefined without such a line. */
+export function shownLineMarkup(index: number): string | undefined {
+  return lineView().Line[index]?.TextDIV.innerHTML;
 }

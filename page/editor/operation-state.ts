@@ -1,5 +1,6 @@
 // OperationState: the pending editing operation. The editing engine fills it
 // from keys and the wheel; clicks on the lines set the ".click" states.
+import { slot } from '../slot';
 
 export interface OperationStateRecord {
   /** The operation to perform ("symbolentry", "wordarrowleft", ".repositioning", ...). */
@@ -21,10 +22,10 @@ export interface OperationStateRecord {
 /** The Operator that names no character: set at start and by every modifier press. */
 export const NO_OPERATOR = '!!!none';
 
-let state: OperationStateRecord | undefined;
+const state = slot<OperationStateRecord>('OperationState');
 
 export function createOperationState(): OperationStateRecord {
-  state = {
+  return state.set({
     Operation: 'symbolentry',
     Operand: '',
     Operator: NO_OPERATOR,
@@ -33,11 +34,7 @@ export function createOperationState(): OperationStateRecord {
     Symbol: '',
     AnyValue: '',
     ExtensionMode: 'X',
-  };
-  return state;
+  });
 }
 
-export function operationState(): OperationStateRecord {
-  if (!state) throw new Error('OperationState is read before the start-up created it');
-  return state;
-}
+export const operationState: () => OperationStateRecord = state;

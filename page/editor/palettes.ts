@@ -22,6 +22,7 @@ import {
 } from './palette-items';
 import { wrapSelection } from './selection-wrap';
 import { lineIndexOf, recordEdit } from './undo-redo';
+import { slot } from '../slot';
 
 const SVG_NS = 'http://www.w3.org/2000/svg';
 /** The palettes open this far below the top of the hovered line, in em. */
@@ -133,8 +134,8 @@ export class PaletteSet {
       'sSLIDER',
     );
     slider.id = 'SLIDER';
-    slider.addEventListener('mouseenter', () => hide(lineView().NumbersVeil));
-    slider.addEventListener('mouseout', () => show(lineView().NumbersVeil));
+    slider.addEventListener('mouseenter', () => lineView().veilNumbers(false));
+    slider.addEventListener('mouseout', () => lineView().veilNumbers(true));
     slider.addEventListener('mouseover', () => this.startSliderDrag());
     document.body.append(slider);
     return slider;
@@ -142,7 +143,7 @@ export class PaletteSet {
 
   /** The slider's pointer-over handler: the numbers show, and a press starts dragging it. */
   startSliderDrag(): void {
-    hide(lineView().NumbersVeil);
+    lineView().veilNumbers(false);
     this.Slider.onmousedown = (event) => this.drag.press(event);
     this.Slider.onmousemove = (event) => this.drag.move(event);
     this.Slider.onmouseup = () => this.drag.release();
@@ -188,10 +189,10 @@ export class PaletteSet {
    * lines scroll; the palettes hang from the body, so they add BASE's own top.
    */
   openAt(x: number): void {
-    const lineTop = parseFloat(cursorState().LineDIV?.style.top ?? '');
-    if (!Number.isFinite(lineTop)) return;
-    const baseTop = lineView().Base.style.top || '0px';
-    const top = `calc(${baseTop} + ${Math.round((lineTop + BELOW_LINE_EM) * 1000) / 1000}em)`;
+    const view = lineView();
+    const row = view.rowOf(cursorState().LineDIV);
+    if (!row) return;
+    const top = `calc(${view.baseTop}% + ${Math.round((row.top + BELOW_LINE_EM) * 1000) / 1000}em)`;
     const left = `${x - LEFT_OF_POINTER_PX}px`;
     const palettes = [this.ShadowPalette, this.TextPalette, this.FormatPalette];
     for (const palette of palettes) {
@@ -213,17 +214,13 @@ export class PaletteSet {
   }
 }
 
-let palettes: PaletteSet | undefined;
+const palettes = slot<PaletteSet>('PaletteSet');
 
 export function createPaletteSet(): PaletteSet {
-  palettes = new PaletteSet();
-  return palettes;
+  return palettes.set(new PaletteSet());
 }
 
-export function paletteSet(): PaletteSet {
-  if (!palettes) throw new Error('PaletteSet is read before the start-up created it');
-  return palettes;
-}
+export const paletteSet: () => PaletteSet = palettes;
 
 /** The AUX listener: a wrap is a change to undo, of the line that holds the recorded selection. */
 export function listenWrapSelection(): void {

@@ -2,7 +2,7 @@
 // a language change redraws the keywords of the lines in place.
 import { listen, type MIDetail } from '../bus';
 import { redrawLineWords } from '../notation/language-redraw';
-import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { cursorState } from './cursor-state';
 import { highlightCurrentLineOnMouseover } from './highlight-bar';
 import { lineView } from './line-view';
@@ -12,7 +12,7 @@ export function refreshLinesOnMI(detail: MIDetail): void {
   if (detail.Category === 'DAYNIGHTchanged!') {
     // The bar's row may be gone after a shorter chapter was loaded.
     const cell = lineView().Line[cursor.hthLine]?.TextDIV;
-    if (cell) highlightCurrentLineOnMouseover(cell);
+    if (cell) highlightCurrentLineOnMouseover(cursor.hthLine, cell);
   } else if (detail.Category === 'LANGUAGEchanged!') {
     // Row 0 is left as it is. Every other node, the caret's and the seeds, is kept.
     const rows = lineView().Line;

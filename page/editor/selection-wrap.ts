@@ -2,15 +2,13 @@
 // in a styled `ss-`, splitting text nodes and segments where the selection starts
 // and ends. The literal's offsets are turned into node paths by markup-path.
 import type { AuxDetail } from '../bus';
-import { refreshQuorette } from '../panels/panel-refresh';
+import { refreshQuorette } from './refresh-port';
 import { ancestorByTag, captureCaretOffset } from './caret';
 import { cursorState } from './cursor-state';
 import { encodeMarkupPath, isPathPrefix, offsetToPath, type MarkupPosition } from './markup-path';
 import { chosenStyle, type ChosenStyle } from './palette-items';
 import { SelectionRecord } from './selection-record';
-
-const TEXT_LITERAL = 'L-T';
-const STYLED_PIECE = 'ss-';
+import { Tag } from '../notation/tag-names';
 
 /** A node under a literal with its path of child indexes from the literal. */
 export interface NodePath {
@@ -53,7 +51,7 @@ function applyStyle(element: Element, style: ChosenStyle | null): void {
 }
 
 function styledPiece(style: ChosenStyle | null, text: string, keptStyle = ''): HTMLElement {
-  const piece = document.createElement(STYLED_PIECE);
+  const piece = document.createElement(Tag.StyledSegment);
   if (keptStyle) piece.style.cssText = keptStyle;
   applyStyle(piece, style);
   piece.textContent = text;
@@ -88,7 +86,7 @@ function recordStyledPiece(literal: HTMLElement, piece: HTMLElement, from: Node,
   const cursor = cursorState();
   const caret = captureCaretOffset(literal);
   cursor.Selection = new SelectionRecord(piece, range.cloneRange(), caret);
-  cursor.LineDIV = ancestorByTag(literal, 'DIV');
+  cursor.LineDIV = ancestorByTag(literal, 'div');
   cursor.CaretOffset = caret;
 }
 
@@ -184,7 +182,7 @@ export function wrapSelection(detail: AuxDetail): void {
   const cursor = cursorState();
   const record = cursor.Selection;
   if (!record || !record.EndElement.isConnected) return;
-  const literal = ancestorByTag(record.EndElement, TEXT_LITERAL);
+  const literal = ancestorByTag(record.EndElement, Tag.TextLiteral);
   if (!literal) return;
   const selected = record.Text.toString().length;
   const endOffset = record.EndCaret;

@@ -3,7 +3,8 @@
 // markup and caret, exactly as it was shown, then refreshes the panels.
 import { NotationElement, setDrawnMarkup } from '../notation/kinds';
 import { elementLanguageIndex } from '../notation/language';
-import { refreshQuorette, refreshSTIX } from '../panels/panel-refresh';
+import { Tag } from '../notation/tag-names';
+import { refreshQuorette, refreshSTIX } from './refresh-port';
 import { cursorState } from './cursor-state';
 import { discardPending, recordChange, takeRedo, takeUndo, type ChangeKind, type HistoryStep } from './edit-history';
 import { lineHistory, type CaretRecord } from './line-history';
@@ -21,13 +22,7 @@ function cellOf(index: number): HTMLElement | null {
 
 /** The index of the line whose text cell holds `node`, or null outside the lines. */
 export function lineIndexOf(node: Node): number | null {
-  const base = lineView().Base;
-  for (let current: Node | null = node; current; current = current.parentNode) {
-    if (current instanceof HTMLElement && current.parentNode === base && /^T\d+$/.test(current.id)) {
-      return parseInt(current.id.slice(1), 10);
-    }
-  }
-  return null;
+  return lineView().rowHolding(node)?.index ?? null;
 }
 
 function captureCaret(cell: HTMLElement): CaretRecord {
@@ -93,7 +88,7 @@ const LITERAL_REST_COLOUR = '#ccc';
  * takes the colour it takes when the pointer leaves.
  */
 function settleLiteralHover(cell: HTMLElement): void {
-  for (const literal of cell.querySelectorAll<HTMLElement>('l-t')) {
+  for (const literal of cell.querySelectorAll<HTMLElement>(Tag.TextLiteral)) {
     if (literal.style.color === LITERAL_HOVER_COLOUR && !literal.matches(':hover')) literal.style.color = LITERAL_REST_COLOUR;
   }
 }

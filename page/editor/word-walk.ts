@@ -4,9 +4,7 @@
 // never leaves its line; one that would, or that meets an empty group, ends
 // without a target.
 
-const GROUP = 'T-';
-const KEYWORD_OPERATOR = 'K-O';
-const SEGMENT = 'S-';
+import { hasTag, Tag } from '../notation/tag-names';
 
 /** The element a word move to the left stops at, or null. */
 export function walkWordLeft(from: Element, line: Element): Element | null {
@@ -17,13 +15,13 @@ export function walkWordLeft(from: Element, line: Element): Element | null {
       node = node.parentElement;
       continue;
     }
-    while (candidate.tagName === GROUP) {
+    while (hasTag(candidate, Tag.TokenGroup)) {
       const last: Element | null = candidate.lastElementChild;
       if (!last) return null;
       candidate = last;
     }
-    if (candidate.tagName === KEYWORD_OPERATOR) node = candidate.parentElement;
-    else if (candidate.tagName === SEGMENT) node = candidate;
+    if (hasTag(candidate, Tag.OperatorKeyword)) node = candidate.parentElement;
+    else if (hasTag(candidate, Tag.Segment)) node = candidate;
     else return candidate;
   }
   return null;
@@ -53,16 +51,16 @@ export function walkWordRight(from: Element, line: Element, extra: number, segme
       node = node.parentElement;
       continue;
     }
-    while (candidate.tagName === GROUP) {
+    while (hasTag(candidate, Tag.TokenGroup)) {
       const first: Element | null = candidate.firstElementChild;
       if (!first) return null;
       candidate = first;
       n += 1;
     }
-    if (candidate.tagName === KEYWORD_OPERATOR) {
+    if (hasTag(candidate, Tag.OperatorKeyword)) {
       node = candidate.parentElement;
       if (node) n += renderedLength(node);
-    } else if (candidate.tagName === SEGMENT) {
+    } else if (hasTag(candidate, Tag.Segment)) {
       // The walk goes on after the caret's segment; a jump back would walk in circles.
       const jumpsBack =
         !segmentExit ||

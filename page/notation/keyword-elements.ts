@@ -8,6 +8,7 @@ import { splitKeywordTail } from './keyword-tail';
 import * as Tables from './keyword-tables';
 import type { KeywordTable } from './keyword-tables';
 import { KeywordElement, NotationElement, ReservedWordElement } from './kinds';
+import { Tag } from './tag-names';
 
 type StyleValues = Readonly<Partial<Record<'top' | 'fontSize' | 'fontWeight' | 'paddingLeft' | 'paddingRight' | 'color', string>>>;
 
@@ -423,7 +424,7 @@ function pick<T>(choices: Readonly<Record<string, T>>, key: string | null): T | 
  * these in place (NotationElement.redrawWords) and keeps every other node.
  */
 export const LanguageDrawnTags: readonly string[] = [
-  'k-o', 'k-f', 'k-a', 'k-ka', 'k-q', 'k-u', 'k-g', 'k-r', 'k-c', 'k-n', 'k-m',
+  Tag.OperatorKeyword, 'k-f', 'k-a', 'k-ka', 'k-q', 'k-u', 'k-g', 'k-r', 'k-c', 'k-n', 'k-m',
   'c-t', 'c-m', 'a-r', 'g-', 'g-b', 'g-s', 'p-', 'p-r', 'p-e',
 ];
 
@@ -434,7 +435,7 @@ export function isLanguageDrawn(element: Element): element is NotationElement {
 
 /** The keyword tags, in their table order. */
 export const KeywordTags: readonly (readonly [string, CustomElementConstructor])[] = [
-  ['k-o', OperatorKeywordElement],
+  [Tag.OperatorKeyword, OperatorKeywordElement],
   ['k-f', AuxiliaryKeywordElement],
   ['k-a', FormKeywordElement],
   ['k-ka', rowKeyword(Tables.PluralCopulaWords, '0.1em')],

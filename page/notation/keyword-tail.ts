@@ -3,6 +3,7 @@
 // line view removes before it redraws the line.
 import { NotationElement } from './kinds';
 import { nearestLineDiv } from './line-div';
+import { Tag } from './tag-names';
 
 /**
  * Splits a cell at its slash and appends the tail to the keyword's line.
@@ -31,7 +32,7 @@ export function splitKeywordTail(cell: string, keyword: HTMLElement): string | n
   if (last !== null && last.hasAttribute('tail')) {
     last.append(copy);
   } else {
-    const group = document.createElement('t-');
+    const group = document.createElement(Tag.TokenGroup);
     group.setAttribute('tail', '1');
     group.append(copy);
     line.append(group);

@@ -2,8 +2,7 @@
 // 2 French, 3 German, 4 Italian, 5 Czech). Elements read it when they attach;
 // changing it redraws nothing by itself.
 import { listen } from '../bus';
-
-export const LanguageCount = 6;
+import { LanguageCount } from '../languages';
 
 let ElementLanguageIndex = 0;
 

@@ -1,9 +1,8 @@
 // NotePopup: a small panel that shows a chapter's note marker; it stays open
 // until its close sensor is clicked.
 import { styledElement } from '../styled-element';
-import { exposeForInspection } from '../published-records';
 
-export interface NotePopupParts {
+interface NotePopupParts {
   Popup: HTMLDivElement;
   Panel: HTMLDivElement;
   CloseMark: HTMLDivElement;
@@ -41,8 +40,12 @@ export function buildNotePopup(): HTMLDivElement {
   Popup.append(Panel, CloseMark, CloseSensor);
   document.body.append(Popup);
   parts = { Popup, Panel, CloseMark, CloseSensor };
-  exposeForInspection('NotePopup', () => parts);
   return Popup;
+}
+
+/** The pop-up's parts, once built. */
+export function notePopupParts(): NotePopupParts | undefined {
+  return parts;
 }
 
 /** Shows the pop-up with `text` (a marker's id) as its content; an empty text opens nothing. */

@@ -4,14 +4,15 @@
 import { KeywordTags } from './keyword-elements';
 import { LineMarkerElement, NestingGuideElement } from './line-marker';
 import { DisplayTags, IntegralTag, OperatorTags, SpacingTags } from './sign-elements';
+import { Tag } from './tag-names';
 import { TokenGroupElement } from './token-group';
 import { GoldTag, LiteralTags, NameTags } from './word-elements';
 
 export { TokenGroupElement };
 
 const FrameworkTags: readonly (readonly [string, CustomElementConstructor])[] = [
-  ['t-', TokenGroupElement],
-  ['x-', LineMarkerElement],
+  [Tag.TokenGroup, TokenGroupElement],
+  [Tag.LineMarker, LineMarkerElement],
   ['p-s', NestingGuideElement],
 ];
 

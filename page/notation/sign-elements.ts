@@ -3,6 +3,7 @@ import { notationConstants } from './constants';
 import { KeywordElement, MathWordElement, NotationElement, OrdinaryWordElement, PlainElement } from './kinds';
 import { drawMathGlyph, holdsMathGlyph } from './math-glyph';
 import { MathMLNamespace, mathElement } from './mathml';
+import { Tag } from './tag-names';
 
 /** Where math mode places the limits of an integral, as style lists. */
 export const IntegralLimits = {
@@ -193,19 +194,19 @@ export const OperatorTags: readonly (readonly [string, CustomElementConstructor]
 export const IntegralTag = ['m-i', IntegralElement] as const;
 
 export const SpacingTags: readonly (readonly [string, CustomElementConstructor])[] = [
-  ['s-', SpacingElement],
-  ['ss-', StyledSpacingElement],
+  [Tag.Segment, SpacingElement],
+  [Tag.StyledSegment, StyledSpacingElement],
   ['w-', BlankElement],
   ['k-', BareElement],
 ];
 
 export const DisplayTags: readonly (readonly [string, CustomElementConstructor])[] = [
-  ['z-c', CommentElement],
-  ['x-anno', AnnotationElement],
-  ['f-', FormattedTextElement],
+  [Tag.Comment, CommentElement],
+  [Tag.Annotation, AnnotationElement],
+  [Tag.FormattedText, FormattedTextElement],
   ['h-', HighlightElement],
   ['tempf-', TemporaryElement],
   ['tempo-', TemporaryMarkElement],
   ['z-', MarkupMarkElement],
-  ['color-', ColorizerElement],
+  [Tag.Colorizer, ColorizerElement],
 ];

@@ -2,22 +2,11 @@
 // written, keyword elements without the words they draw, names and literals as
 // typed. Everything the elements add when they attach (inline styles, classes,
 // drawn words, spacing attributes, glyphs, a keyword's tail) is left behind.
-import { ChapterLines } from './corpus/lines';
-import { drawingInLanguage, LanguageCount } from './language';
-import { buildVocabulary, type LineVocabulary, type SourceNode, writeSourceNodes } from './line-source';
-import { NotationTags } from './registry';
+import { LanguageCount } from '../languages';
+import { drawingInLanguage } from './language';
+import { type LineVocabulary, type SourceNode, writeSourceNodes } from './line-source';
 import { ThirdElement } from './sign-elements';
-
-let vocabulary: LineVocabulary | null = null;
-
-/** The notation's tags and the tags and attributes the example chapters use. */
-export function lineVocabulary(): LineVocabulary {
-  vocabulary ??= buildVocabulary(
-    NotationTags.map(([tag]) => tag),
-    ChapterLines.flat(),
-  );
-  return vocabulary;
-}
+import { Tag } from './tag-names';
 
 /** What an element draws from its tag and attributes alone, by language: found by drawing a copy. */
 const drawnContent = new Map<string, string>();
@@ -47,12 +36,12 @@ function isDrawnTail(element: Element): boolean {
 
 /** The red "--" that marks a commented-out line inside its start marker. */
 function isCommentMark(node: Node | null): node is HTMLElement {
-  return node instanceof HTMLSpanElement && node.textContent === '--' && node.parentElement?.localName === 'x-';
+  return node instanceof HTMLSpanElement && node.textContent === '--' && node.parentElement?.localName === Tag.LineMarker;
 }
 
 /** A token group rewritten as a fraction keeps its own markup in a hidden paragraph before the drawing. */
 function fractionSource(element: Element): Node[] | null {
-  if (element.localName !== 't-' || element.firstElementChild?.localName !== 'p') return null;
+  if (element.localName !== Tag.TokenGroup || element.firstElementChild?.localName !== 'p') return null;
   const kept = Array.from((element.firstElementChild as Element).childNodes);
   const last = kept[kept.length - 1];
   if (last instanceof Text && last.data === '...MathML') kept.pop();
@@ -127,17 +116,17 @@ function escapeText(text: string): string {
   return text.replace(/&/g, '&amp;').replace(/\u00a0/g, '&nbsp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
-/** The source nodes of a shown line's text cell. */
-export function lineSourceNodes(cell: Element): SourceNode[] {
+/** The source nodes of a shown line's text cell, reduced to `vocabulary`. */
+export function lineSourceNodes(cell: Element, vocabulary: LineVocabulary): SourceNode[] {
   const host = document.createElement('div');
   host.style.display = 'none';
   document.body.append(host);
   try {
-    const nodes = new SourceReader(lineVocabulary(), host).nodes(cell.childNodes);
+    const nodes = new SourceReader(vocabulary, host).nodes(cell.childNodes);
     // A commented-out line shows its "--" inside the start marker: in the source it follows it.
     const marker = cell.firstElementChild;
-    if (marker?.localName === 'x-' && isCommentMark(marker.lastChild)) {
-      const at = nodes.findIndex((node) => node.kind === 'element' && node.tag === 'x-');
+    if (marker?.localName === Tag.LineMarker && isCommentMark(marker.lastChild)) {
+      const at = nodes.findIndex((node) => node.kind === 'element' && node.tag === Tag.LineMarker);
       nodes.splice(at + 1, 0, { kind: 'text', text: '--' });
     }
     return nodes;
@@ -146,7 +135,7 @@ export function lineSourceNodes(cell: Element): SourceNode[] {
   }
 }
 
-/** A shown line in canonical source form. */
-export function lineSourceMarkup(cell: Element): string {
-  return writeSourceNodes(lineSourceNodes(cell));
+/** A shown line in canonical source form, reduced to `vocabulary`. */
+export function lineSourceMarkup(cell: Element, vocabulary: LineVocabulary): string {
+  return writeSourceNodes(lineSourceNodes(cell, vocabulary));
 }

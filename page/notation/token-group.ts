@@ -72,14 +72,37 @@ function applySizeFactor(group: HTMLElement, t: string | null): void {
 /**
  * A pair of scripts before ("FB") or after ("BB") a name. Its children are placed
  * absolutely and take no width, so the group reserves the wider one, measured
- * now while they are still laid out as plain text.
+ * now while they are still laid out as plain text, at their script sizes.
  */
-export function applyScriptPair(group: HTMLElement, side: 'FB' | 'BB'): void {
+export function applyScriptPair(group: HTMLElement, side: ScriptPairSide): void {
+  const em = widerScriptEm(group, HighScriptFactor, LowScriptFactor);
+  if (em !== null) reserveScriptWidth(group, side, `${em}em`);
+}
+
+/**
+ * Refits the width a drawn script pair reserves after its text changed. Its
+ * scripts already stand at their script sizes, so their widths count as
+ * measured. Groups without a script pair are left alone.
+ */
+export function refitScriptPair(group: HTMLElement): void {
+  const side = group.getAttribute('b');
+  if (side !== 'FB' && side !== 'BB') return;
+  const em = widerScriptEm(group, 1, 1);
+  if (em !== null) reserveScriptWidth(group, side, `calc(${em}em)`);
+}
+
+type ScriptPairSide = 'FB' | 'BB';
+
+/** The wider of the group's two scripts, in em, each width scaled by its factor; null without two. */
+function widerScriptEm(group: HTMLElement, highFactor: number, lowFactor: number): number | null {
   const [high, low] = group.children;
-  if (high === undefined || low === undefined) return;
-  const w1 = high.getBoundingClientRect().width * HighScriptFactor;
-  const w2 = low.getBoundingClientRect().width * LowScriptFactor;
-  const padding = `${Math.max(w1, w2) / PixelsPerEm}em`;
+  if (high === undefined || low === undefined) return null;
+  const highWidth = high.getBoundingClientRect().width * highFactor;
+  const lowWidth = low.getBoundingClientRect().width * lowFactor;
+  return Math.max(highWidth, lowWidth) / PixelsPerEm;
+}
+
+function reserveScriptWidth(group: HTMLElement, side: ScriptPairSide, padding: string): void {
   if (side === 'FB') group.style.paddingLeft = padding;
   else group.style.paddingRight = padding;
 }

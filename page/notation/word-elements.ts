@@ -8,6 +8,7 @@ import { ChemicalFormulas } from './keyword-tables';
 import { KeywordElement, MathWordElement, OrdinaryWordElement, padRightFromGroup, useKeywordLook } from './kinds';
 import { applyMathMode } from './math-mode';
 import { applyScriptPosition } from './script-position';
+import { Tag } from './tag-names';
 
 export class NameElement extends OrdinaryWordElement {
   protected override attach(): void {
@@ -202,7 +203,7 @@ export const GoldTag = ['gold-', GoldElement] as const;
 
 /** Literals, in their table order. */
 export const LiteralTags: readonly (readonly [string, CustomElementConstructor])[] = [
-  ['l-t', TextLiteralElement],
+  [Tag.TextLiteral, TextLiteralElement],
   ['l-9', NumeralElement],
   ['l-', LiteralElement],
   ['l-p', PredicateLiteralElement],

@@ -1,7 +1,7 @@
 // The demonstration that control-bar item 8 ("run") plays: an alert, a scripted
 // exchange in the assistant panel and three objects in the scene (CONTROLBAR listener 3).
 import { listen } from '../bus';
-import { lineView } from '../editor/line-view';
+import { shownLineMarkup } from '../editor/line-view';
 import { showAlert } from './alert';
 import { assistantPanel } from './assistant';
 import { commandTable } from './command-table';
@@ -12,7 +12,7 @@ const LINE_CLOSE = '</x-';
 
 export function runAssistantDemo(): void {
   // Without line index 5, or without an x- element closing in it, nothing happens at all.
-  const markup = lineView().Line[DEMO_LINE]?.TextDIV.innerHTML;
+  const markup = shownLineMarkup(DEMO_LINE);
   const close = markup?.indexOf(LINE_CLOSE) ?? -1;
   if (markup === undefined || close < 0) return;
   showAlert(' 2' + markup.slice(0, close));

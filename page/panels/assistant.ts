@@ -1,8 +1,9 @@
 // AssistantPanel: a column of requests, actions and replies, newest at the top,
 // in an editable panel that the control bar's demo and the command table fill.
-import { exposeForInspection } from '../published-records';
 import { styledElement } from '../styled-element';
+import { closeMark } from './close-mark';
 import type { Visibility } from './visibility';
+import { slot } from '../slot';
 
 /** The nodes of one entry: a request, an action or a reply. */
 const ENTRY_NODES = 3;
@@ -28,20 +29,15 @@ export class AssistantPanel {
     this.Panel.spellcheck = false;
     this.Panel.addEventListener('click', (event) => event.stopPropagation());
 
-    const closeMark = styledElement(
-      'div',
+    const close = closeMark(
       'position:absolute; z-index:29; opacity:0.26; top:28%; left:98.8%; width:17%; height:12%;' +
         ' color:#800; font-size:3em;',
-    );
-    closeMark.innerHTML = '<b>X</b>';
-    const closeSensor = styledElement(
-      'div',
       'position:absolute; z-index:31; top:24%; left:99%; width:7%; height:13%;' +
         ' padding:12px; padding-top:18px; box-sizing:border-box;',
+      () => this.setVisibility('hidden'),
     );
-    closeSensor.addEventListener('click', () => this.setVisibility('hidden'));
 
-    this.PanelBase.append(this.Panel, closeMark, closeSensor);
+    this.PanelBase.append(this.Panel, close.mark, close.sensor);
     document.body.append(this.PanelBase);
   }
 
@@ -86,16 +82,11 @@ export class AssistantPanel {
   }
 }
 
-let panel: AssistantPanel | undefined;
+const panel = slot<AssistantPanel>('AssistantPanel');
 
 /** Start-up step 19: the assistant panel, hidden. */
 export function createAssistantPanel(): AssistantPanel {
-  panel = new AssistantPanel();
-  exposeForInspection('AssistantPanel', assistantPanel);
-  return panel;
+  return panel.set(new AssistantPanel());
 }
 
-export function assistantPanel(): AssistantPanel {
-  if (!panel) throw new Error('AssistantPanel is used before the start-up created it');
-  return panel;
-}
+export const assistantPanel: () => AssistantPanel = panel;

@@ -6,6 +6,7 @@ import { styledElement } from '../styled-element';
 import { readClock } from './clock-text';
 import { WeekdayLabels } from './label-tables';
 import { windowScheduler, type RepeatingTimer, type Scheduler } from './repeating-timer';
+import { slot } from '../slot';
 
 const TICK_MS = 10_000;
 
@@ -58,19 +59,16 @@ export class ClockBadge {
   }
 }
 
-let badge: ClockBadge | undefined;
+const badge = slot<ClockBadge>('ClockBadge');
 
 /** Start-up step 8: the badge (not yet in the document), its first tick, its timer, MI listener 2. */
 export function createClockBadge(schedule: Scheduler = windowScheduler): ClockBadge {
   const created = new ClockBadge();
-  badge = created;
+  badge.set(created);
   created.clock();
   created.Timer = schedule(() => created.clock(), TICK_MS);
   listen('MI', (detail) => created.onMI(detail));
   return created;
 }
 
-export function clockBadge(): ClockBadge {
-  if (!badge) throw new Error('ClockBadge is read before the start-up created it');
-  return badge;
-}
+export const clockBadge: () => ClockBadge = badge;

@@ -1,8 +1,8 @@
 // CommandTable: the two commands through which output reaches the assistant
 // panel and the scene, named after the notation's command words "txt" and "put".
-import { exposeForInspection } from '../published-records';
 import { assistantPanel } from './assistant';
 import { scenePanel } from './scene';
+import { slot } from '../slot';
 
 export interface CommandTable {
   /** Shows the assistant panel and adds the markup as an action's output. */
@@ -11,11 +11,11 @@ export interface CommandTable {
   put(geometry: string, description: string): void;
 }
 
-let table: CommandTable | undefined;
+const table = slot<CommandTable>('CommandTable');
 
 /** Start-up step 19, after the assistant and scene panels. */
 export function createCommandTable(): CommandTable {
-  table = {
+  return table.set({
     txt(markup) {
       assistantPanel().setVisibility('visible');
       assistantPanel().addActionOutput(markup);
@@ -24,12 +24,7 @@ export function createCommandTable(): CommandTable {
       scenePanel().setVisibility('visible');
       scenePanel().create3DObject(geometry, description);
     },
-  };
-  exposeForInspection('CommandTable', commandTable);
-  return table;
+  });
 }
 
-export function commandTable(): CommandTable {
-  if (!table) throw new Error('CommandTable is used before the start-up created it');
-  return table;
-}
+export const commandTable: () => CommandTable = table;

@@ -10,12 +10,11 @@ import { clockBadge } from './clock';
 import { LanguageSymbols } from './label-tables';
 import { localeTables } from './locale-tables';
 import { scaledImageWidth, screenScaleFor, type ScreenScale } from './screen-scale';
+import { slot } from '../slot';
 
 const VERSION = '0.49.1';
 const ITEM_COUNT = 10;
 const LANGUAGE_ITEM = 9;
-/** Item i is child FIRST_ITEM_CHILD + i of the bar: the spacer, the clock and the logo come first. */
-const FIRST_ITEM_CHILD = 3;
 /** The language menu breaks its line after this many symbols. */
 const SYMBOLS_PER_LINE = 3;
 const LOGO_WIDTH = 36;
@@ -34,6 +33,9 @@ const SYMBOL_STYLE = 'width:1.4vw; height:1.0vh; text-align:center; padding-righ
 export class ControlBar {
   Bar: HTMLDivElement;
   LanguageMenu: HTMLDivElement;
+  /** The ten items, in order; they follow the spacer, the clock and the logo in the bar. */
+  private readonly items: HTMLSpanElement[] = [];
+  private languageMenuShown = false;
   private readonly switchImage: HTMLImageElement;
 
   constructor(scale: ScreenScale) {
@@ -45,11 +47,15 @@ export class ControlBar {
 
     this.LanguageMenu = styledElement('div', MENU_STYLE, 'sLANGUAGESYMBOLSMENU sBoxShadow2');
     this.LanguageMenu.addEventListener('pointerleave', () => {
-      if (this.LanguageMenu.style.visibility === 'visible') this.hideLanguageMenu();
+      if (this.languageMenuShown) this.hideLanguageMenu();
     });
     document.body.append(this.LanguageMenu);
 
-    for (let i = 0; i < ITEM_COUNT; i++) this.Bar.append(this.createItem(i));
+    for (let i = 0; i < ITEM_COUNT; i++) {
+      const item = this.createItem(i);
+      this.items.push(item);
+      this.Bar.append(item);
+    }
     this.appendLanguageSymbols();
 
     this.switchImage = styledElement('img', 'position:absolute;');
@@ -69,10 +75,12 @@ export class ControlBar {
   /** Writes the current language's labels into the ten items (those that change). */
   changeLanguage(): void {
     const labels = localeTables().cthControlBarLabel;
-    for (let i = 0; i < ITEM_COUNT; i++) {
-      const item = this.Bar.children[FIRST_ITEM_CHILD + i];
-      if (item) setChangedText(item, labels[i] ?? '');
-    }
+    this.items.forEach((item, i) => setChangedText(item, labels[i] ?? ''));
+  }
+
+  /** Item `index` (0 to 9), or undefined past the last. */
+  item(index: number): HTMLSpanElement | undefined {
+    return this.items[index];
   }
 
   private createLogo(scale: ScreenScale): HTMLDivElement {
@@ -97,7 +105,7 @@ export class ControlBar {
     const item = styledElement('span', style, 'sCONTROLBARITEM');
     item.textContent = localeTables().cthControlBarLabel[index] ?? '';
     if (index === LANGUAGE_ITEM) {
-      item.addEventListener('click', () => (this.LanguageMenu.style.visibility = 'visible'));
+      item.addEventListener('click', () => this.showLanguageMenu());
     } else {
       item.addEventListener('click', () => raise('CONTROLBAR', { Category: String(index), Language: '' }));
     }
@@ -115,7 +123,13 @@ export class ControlBar {
     });
   }
 
+  private showLanguageMenu(): void {
+    this.languageMenuShown = true;
+    this.LanguageMenu.style.visibility = 'visible';
+  }
+
   private hideLanguageMenu(): void {
+    this.languageMenuShown = false;
     this.LanguageMenu.style.visibility = 'hidden';
   }
 
@@ -146,12 +160,12 @@ export class ControlBar {
   }
 }
 
-let bar: ControlBar | undefined;
+const bar = slot<ControlBar>('ControlBar');
 
 /** Start-up step 23: the scale from the screen, the bar (after its language menu), MI listener 6. */
 export function createControlBar(): ControlBar {
   const created = new ControlBar(screenScaleFor(window.screen.width));
-  bar = created;
+  bar.set(created);
   created.changeLanguage();
   document.body.append(created.Bar);
   listen('MI', (detail) => {
@@ -160,7 +174,4 @@ export function createControlBar(): ControlBar {
   return created;
 }
 
-export function controlBar(): ControlBar {
-  if (!bar) throw new Error('ControlBar is read before the start-up created it');
-  return bar;
-}
+export const controlBar: () => ControlBar = bar;

@@ -3,8 +3,8 @@
 // (a tag with no behaviour) whose colour declaration is renamed "colorx", and
 // back again afterwards. Only those elements change: the text and every other
 // node stay exactly as they were.
+import { Tag } from '../notation/tag-names';
 
-const FORMULA_PART = 'f-';
 const PLAIN_FORMULA_PART = 'fx-';
 const COLOUR_DECLARATION = /(^|;)(\s*)color(\s*:)/gi;
 const RENAMED_COLOUR_DECLARATION = /(^|;)(\s*)colorx(\s*:)/gi;
@@ -22,7 +22,7 @@ function retag(element: Element, tag: string, restyle: (style: string) => string
 
 /** True when `element` holds a formula part that still shows its own colour. */
 export function holdsFormulaPart(element: Element): boolean {
-  return element.getElementsByTagName(FORMULA_PART).length > 0;
+  return element.getElementsByTagName(Tag.FormattedText).length > 0;
 }
 
 export function holdsPlainFormulaPart(element: Element): boolean {
@@ -31,7 +31,7 @@ export function holdsPlainFormulaPart(element: Element): boolean {
 
 /** The formula parts inside `element` lose their own colour. */
 export function plainFormulaParts(element: Element): void {
-  for (const part of [...element.getElementsByTagName(FORMULA_PART)]) {
+  for (const part of [...element.getElementsByTagName(Tag.FormattedText)]) {
     retag(part, PLAIN_FORMULA_PART, (style) => style.replace(COLOUR_DECLARATION, '$1$2colorx$3'));
   }
 }
@@ -39,6 +39,6 @@ export function plainFormulaParts(element: Element): void {
 /** The formula parts inside `element` take their own colour again (they attach anew as `f-`). */
 export function restoreFormulaParts(element: Element): void {
   for (const part of [...element.getElementsByTagName(PLAIN_FORMULA_PART)]) {
-    retag(part, FORMULA_PART, (style) => style.replace(RENAMED_COLOUR_DECLARATION, '$1$2color$3'));
+    retag(part, Tag.FormattedText, (style) => style.replace(RENAMED_COLOUR_DECLARATION, '$1$2color$3'));
   }
 }

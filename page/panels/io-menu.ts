@@ -5,9 +5,12 @@
 import { listen } from '../bus';
 import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
+import { controlBar } from './control-bar';
 import { IOMenuLabels, IOMenuNeedsProgramLabel } from './label-tables';
 import { lineFileDocument } from './lines-document';
 import { quorShell } from './shell-bridge';
+import { slot } from '../slot';
+import { listenOn } from '../page-lifetime';
 
 /** The bar's "I/O" item. */
 export const IO_ITEM = '3';
@@ -28,6 +31,7 @@ export class IOMenu {
   /** Says why a file was refused, what was left out or that writing failed; a click hides it. */
   Message: HTMLDivElement;
   private language = 0;
+  private shown = false;
 
   constructor() {
     this.Menu = styledElement('div', MENU_STYLE, 'sCONTROLBARMENU sBoxShadow2');
@@ -48,7 +52,7 @@ export class IOMenu {
   }
 
   get isOpen(): boolean {
-    return this.Menu.style.visibility === 'visible';
+    return this.shown;
   }
 
   /** Opens the menu under `item` (the bar's I/O item), or closes it when it is open. */
@@ -60,10 +64,12 @@ export class IOMenu {
     this.hideMessage();
     const place = item?.getBoundingClientRect();
     if (place) this.Menu.style.left = `${(place.left / window.innerWidth) * 100}%`;
+    this.shown = true;
     this.Menu.style.visibility = 'visible';
   }
 
   close(): void {
+    this.shown = false;
     this.Menu.style.visibility = 'hidden';
   }
 
@@ -102,30 +108,32 @@ export class IOMenu {
   }
 }
 
-let menu: IOMenu | undefined;
+const menu = slot<IOMenu>('the I/O menu');
 
 /** Builds the hidden menu and answers the bar's "I/O" item, Escape, a click elsewhere and a language change. */
 export function createIOMenu(): IOMenu {
   const created = new IOMenu();
-  menu = created;
+  menu.set(created);
   let ioItem: Element | null = null;
   listen('CONTROLBAR', (detail) => {
     if (detail.Category !== IO_ITEM) return;
     // The item that was clicked is the bar's fourth item.
-    ioItem = document.querySelectorAll('#CONTROLBAR > .sCONTROLBARITEM')[Number(IO_ITEM)] ?? null;
+    ioItem = controlBar().item(Number(IO_ITEM)) ?? null;
     created.toggle(ioItem);
   });
   listen('MI', (detail) => {
     if (detail.Category === 'LANGUAGEchanged!' && typeof detail.Arg1 === 'number') created.relabel(detail.Arg1);
   });
-  window.addEventListener(
+  listenOn(
+    window,
     'keydown',
     (event) => {
       if (event.key === 'Escape' && created.isOpen) created.close();
     },
     true,
   );
-  window.addEventListener(
+  listenOn(
+    window,
     'pointerdown',
     (event) => {
       if (!created.isOpen || !(event.target instanceof Node)) return;
@@ -137,7 +145,4 @@ export function createIOMenu(): IOMenu {
   return created;
 }
 
-export function ioMenu(): IOMenu {
-  if (!menu) throw new Error('the I/O menu is read before the start-up created it');
-  return menu;
-}
+export const ioMenu: () => IOMenu = menu;

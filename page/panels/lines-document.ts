@@ -2,11 +2,13 @@
 // a lines file through the program's dialogs, with the window's title naming
 // the file and marking unsaved edits. The program remembers the file's path;
 // the page only knows its name.
-import { loadChapter, setChapterChooser } from '../notation/chapters';
-import { openedLinesFile, setOpenedLinesFile, shownLinesVersion } from '../notation/opened-file';
+import { loadChapter, setChapterChooser } from '../chapters/chapters';
+import { openedLinesFile, setOpenedLinesFile, shownLinesVersion } from '../chapters/opened-file';
 import { readLinesFile } from '../notation/lines-file';
 import { linesFileText, openLinesFile } from './lines-io';
 import { quorShell } from './shell-bridge';
+import { slot } from '../slot';
+import { listenOn, whenDisposed } from '../page-lifetime';
 
 /** How long after the last key or pick the unsaved state is looked at again, in ms. */
 const MODIFIED_CHECK_DELAY = 300;
@@ -58,6 +60,11 @@ export class LinesDocument {
     if (this.baseline === null) return;
     clearTimeout(this.checkTimer);
     this.checkTimer = setTimeout(() => this.checkNow(), MODIFIED_CHECK_DELAY);
+  }
+
+  /** Drops a check that is waiting. */
+  cancelCheck(): void {
+    clearTimeout(this.checkTimer);
   }
 
   checkNow(): boolean {
@@ -158,23 +165,21 @@ export class LinesDocument {
   }
 }
 
-let document_: LinesDocument | undefined;
+const document_ = slot<LinesDocument>('the lines document');
 
 /** The document record, and the listeners that notice edits. */
 export function createLinesDocument(): LinesDocument {
   const created = new LinesDocument();
-  document_ = created;
+  document_.set(created);
   for (const type of ['keydown', 'pointerdown'] as const) {
-    window.addEventListener(type, () => created.noteBeforeEdit(), true);
+    listenOn(window, type, () => created.noteBeforeEdit(), true);
   }
   for (const type of ['keyup', 'pointerup'] as const) {
-    window.addEventListener(type, () => created.scheduleCheck(), true);
+    listenOn(window, type, () => created.scheduleCheck(), true);
   }
   setChapterChooser((chapter) => created.loadChapter(chapter));
+  whenDisposed(() => created.cancelCheck());
   return created;
 }
 
-export function lineFileDocument(): LinesDocument {
-  if (!document_) throw new Error('the lines document is read before the start-up created it');
-  return document_;
-}
+export const lineFileDocument: () => LinesDocument = document_;

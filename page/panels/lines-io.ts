@@ -1,15 +1,16 @@
 // Opening and saving the shown lines as a lines file: the file text of what is
 // shown, and a file's text shown in the line view like a chapter.
 import { lineView } from '../editor/line-view';
-import { ChapterTitles } from '../notation/corpus/titles';
+import { ChapterTitles } from '../chapters/corpus/titles';
 import { markupText, sanitizeLine } from '../notation/line-source';
 import { readLinesFile, writeLinesFile } from '../notation/lines-file';
 import { elementLanguageIndex } from '../notation/language';
 import { LinesFileMessageLabels, LinesFileRefusalLabels, type LabelRow } from './label-tables';
-import { setOpenedLinesFile } from '../notation/opened-file';
-import { lineSourceMarkup, lineVocabulary } from '../notation/source-form';
-import { setFileTitle, shownTitle } from '../notation/title-line';
-import { hideCurrentPicker } from '../notation/chapter-picker';
+import { setOpenedLinesFile } from '../chapters/opened-file';
+import { lineSourceMarkup } from '../notation/source-form';
+import { lineVocabulary } from '../chapters/vocabulary';
+import { setFileTitle, shownTitle } from '../chapters/title-line';
+import { hideCurrentPicker } from '../chapters/chapter-picker';
 
 export interface OpeningOutcome {
   readonly ok: boolean;
@@ -40,7 +41,8 @@ function shownTitleText(): string {
 
 /** The shown lines in source form, in order. */
 export function shownLinesSource(): string[] {
-  return lineView().Line.map((row) => lineSourceMarkup(row.TextDIV));
+  const vocabulary = lineVocabulary();
+  return lineView().Line.map((row) => lineSourceMarkup(row.TextDIV, vocabulary));
 }
 
 /** The exact text that saving writes for the lines shown now. */

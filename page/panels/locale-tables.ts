@@ -10,8 +10,8 @@ import {
   WeekdayLabels,
   type LabelRow,
 } from './label-tables';
-
-const LanguageCount = 6;
+import { LanguageCount } from '../languages';
+import { slot } from '../slot';
 
 function column(table: readonly LabelRow[], language: number): string[] {
   return table.map((row) => row[language] as string);
@@ -41,16 +41,13 @@ export class LocaleTables {
   }
 }
 
-let tables: LocaleTables | undefined;
+const tables = slot<LocaleTables>('LocaleTables');
 
 /** Start-up step 9: the tables, prepared for English. */
 export function createLocaleTables(): LocaleTables {
-  tables = new LocaleTables();
-  tables.prepareCthLanguageArrays(0);
-  return tables;
+  const created = tables.set(new LocaleTables());
+  created.prepareCthLanguageArrays(0);
+  return created;
 }
 
-export function localeTables(): LocaleTables {
-  if (!tables) throw new Error('LocaleTables is read before the start-up created it');
-  return tables;
-}
+export const localeTables: () => LocaleTables = tables;

@@ -5,12 +5,13 @@ import { listen } from '../bus';
 import { cursorState } from '../editor/cursor-state';
 import { lineView } from '../editor/line-view';
 import { operationState } from '../editor/operation-state';
+import { Tag } from '../notation/tag-names';
 import { globalSettings } from '../settings';
 import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
 import { localeTables } from './locale-tables';
 import { lineMarkupAsText } from './markup-text';
-import { connectPanelRefresh } from './panel-refresh';
+import { connectPanelRefresh } from '../editor/refresh-port';
 
 /** A row of a monitor area: its top offset and the entry of its label in the area's label array. */
 interface MonitorRow {
@@ -45,40 +46,34 @@ const CAPS_LOCK_MARK = '\u00A0\u00A0\u00A0\u00A0CAPSLOCKED';
 const CAPS_LOCK_STYLE =
   'top:4.0vw; left:3.6vw; text-align:right; font-size:0.8em; font-weight:700; font-family:"Source Sans 3"; color:#833;';
 
-let capsLockStyleText: string | undefined;
-
-/** CAPS_LOCK_STYLE as the engine writes it back, to compare with what the row holds. */
-function capsLockStyle(): string {
-  if (capsLockStyleText === undefined) {
-    const probe = document.createElement('div');
-    probe.style.cssText = CAPS_LOCK_STYLE;
-    capsLockStyleText = probe.style.cssText;
-  }
-  return capsLockStyleText;
+/** A drawn row of a monitor area: its row, its label cell and its value cell. */
+interface MonitorCells {
+  readonly row: MonitorRow;
+  readonly label: HTMLDivElement;
+  readonly value: HTMLDivElement;
 }
 
-function appendRows(area: HTMLElement, rows: readonly MonitorRow[]): void {
-  for (const row of rows) {
-    area.append(
-      styledElement('div', `top:${row.Top};`, 'sSYMBOLSEVENTSLABELS'),
-      styledElement('div', `top:${row.Top};`, 'sSYMBOLSEVENTSVALUES'),
-    );
-  }
-}
-
-/** Child 2r of an area is row r's label, child 2r + 1 its value. */
-function rowLabel(area: HTMLElement, row: number): Element {
-  return area.children[2 * row] as Element;
-}
-
-function rowValue(area: HTMLElement, row: number): HTMLElement {
-  return area.children[2 * row + 1] as HTMLElement;
+/** Appends each row's label, then its value, to `area`; the cells in row order. */
+function appendRows(area: HTMLElement, rows: readonly MonitorRow[]): MonitorCells[] {
+  return rows.map((row) => {
+    const cells = {
+      row,
+      label: styledElement('div', `top:${row.Top};`, 'sSYMBOLSEVENTSLABELS'),
+      value: styledElement('div', `top:${row.Top};`, 'sSYMBOLSEVENTSVALUES'),
+    };
+    area.append(cells.label, cells.value);
+    return cells;
+  });
 }
 
 export class MonitorPanel {
   readonly Panel: HTMLDivElement;
   readonly SymbolsArea: HTMLDivElement;
   readonly EventsArea: HTMLDivElement;
+  private readonly symbolsCells: readonly MonitorCells[];
+  private readonly eventsCells: readonly MonitorCells[];
+  /** The caps-lock value has taken its own look (at the first refresh). */
+  private capsLockStyled = false;
 
   constructor() {
     this.Panel = styledElement(
@@ -92,8 +87,8 @@ export class MonitorPanel {
       'sSYMBOLS',
     );
     this.EventsArea = styledElement('div', 'position:relative; top:78.2%; left:3%; width:91.8%; height:21.4%;');
-    appendRows(this.SymbolsArea, SymbolsRows);
-    appendRows(this.EventsArea, EventsRows);
+    this.symbolsCells = appendRows(this.SymbolsArea, SymbolsRows);
+    this.eventsCells = appendRows(this.EventsArea, EventsRows);
     this.Panel.append(this.SymbolsArea, this.EventsArea);
     this.changeLanguage();
     document.body.append(this.Panel);
@@ -102,12 +97,12 @@ export class MonitorPanel {
   /** Rewrites the labels of both areas in the current language. */
   changeLanguage(): void {
     const labels = localeTables();
-    SymbolsRows.forEach((row, r) => {
-      setChangedText(rowLabel(this.SymbolsArea, r), labels.cthSymbolsMonitorLabel[row.Label] ?? '');
-    });
-    EventsRows.forEach((row, r) => {
-      setChangedText(rowLabel(this.EventsArea, r), labels.cthEventsMonitorLabel[row.Label] ?? '');
-    });
+    for (const { row, label } of this.symbolsCells) {
+      setChangedText(label, labels.cthSymbolsMonitorLabel[row.Label] ?? '');
+    }
+    for (const { row, label } of this.eventsCells) {
+      setChangedText(label, labels.cthEventsMonitorLabel[row.Label] ?? '');
+    }
   }
 
   /** Writes the lower area's values from CursorState and OperationState. */
@@ -123,10 +118,16 @@ export class MonitorPanel {
       operation.Operator,
       operation.Operation,
     ];
-    values.forEach((text, r) => setChangedText(rowValue(this.EventsArea, r), text));
-    // The whole inline style, replaced whenever anything else was written into it.
-    const caps = rowValue(this.EventsArea, CAPS_LOCK_ROW);
-    if (caps.style.cssText !== capsLockStyle()) caps.style.cssText = CAPS_LOCK_STYLE;
+    values.forEach((text, r) => {
+      const cells = this.eventsCells[r];
+      if (cells) setChangedText(cells.value, text);
+    });
+    // The whole inline style, replaced once: nothing else writes it.
+    const caps = this.eventsCells[CAPS_LOCK_ROW];
+    if (caps && !this.capsLockStyled) {
+      caps.value.style.cssText = CAPS_LOCK_STYLE;
+      this.capsLockStyled = true;
+    }
   }
 }
 
@@ -173,7 +174,7 @@ export class QuorettePanel {
     if (this.shown?.markup === markup && this.shown.colour === colour) return;
     this.shown = { markup, colour };
     this.Quorette.innerHTML = lineMarkupAsText(markup);
-    for (const element of document.querySelectorAll<HTMLElement>('color-')) {
+    for (const element of document.querySelectorAll<HTMLElement>(Tag.Colorizer)) {
       element.style.setProperty('--dnQUORETTEMaterialColor', colour);
     }
   }

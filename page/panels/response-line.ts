@@ -1,10 +1,10 @@
 // ResponseLine: a one-line hint near the top of the page, and startSystem, the
 // last step of start-up.
 import { raise } from '../bus';
-import { exposeForInspection } from '../published-records';
 import { globalSettings } from '../settings';
 import { styledElement } from '../styled-element';
 import { checkIfSingular, SEndings, SuperSubHTML, type GrammaticalNumber } from './response-hints';
+import { slot } from '../slot';
 
 export class ResponseLine {
   ResponseDIV: HTMLDivElement;
@@ -36,19 +36,14 @@ export class ResponseLine {
   }
 }
 
-let line: ResponseLine | undefined;
+const line = slot<ResponseLine>('ResponseLine');
 
 /** Start-up step 20: the response line, empty. */
 export function createResponseLine(): ResponseLine {
-  line = new ResponseLine();
-  exposeForInspection('ResponseLine', responseLine);
-  return line;
+  return line.set(new ResponseLine());
 }
 
-export function responseLine(): ResponseLine {
-  if (!line) throw new Error('ResponseLine is used before the start-up created it');
-  return line;
-}
+export const responseLine: () => ResponseLine = line;
 
 /** Start-up step 25: announces the initial theme; every MI listener answers. */
 export function startSystem(): void {

@@ -1,11 +1,12 @@
 // ScenePanel: an X3D scene in an elliptic window, drawn by the X3DOM runtime,
 // loaded when the panel first shows. Objects added to the scene stay until the page reloads.
-import { exposeForInspection } from '../published-records';
 import { styledElement } from '../styled-element';
+import { closeMark } from './close-mark';
 import { ObjectSpecDefaults, parseObjectSpec, type ObjectSpec } from './object-description';
 import type { Visibility } from './visibility';
 import { loadSceneRuntime } from './scene-runtime-loader';
 import { mendLookAtRelease, type X3DOMRuntimeClasses } from './scene-runtime-mends';
+import { slot } from '../slot';
 
 const X3D_NAMESPACE = 'http://www.web3d.org/specifications/x3d-namespace';
 
@@ -99,20 +100,15 @@ export class ScenePanel {
     );
     shadowHolder.append(ellipse);
 
-    const closeMark = styledElement(
-      'div',
+    const close = closeMark(
       'position:absolute; z-index:39; color:#d00; opacity:0.2; font-size:3em; top:4.8%; left:86.2%;' +
         ' width:7%; height:12%; padding:12px; padding-top:18px; box-sizing:border-box;',
-    );
-    closeMark.innerHTML = '<b>X</b>';
-    const closeSensor = styledElement(
-      'div',
       'position:absolute; z-index:43; top:4.8%; left:81.2%; width:7%; height:12%;' +
         ' padding:12px; padding-top:18px; box-sizing:border-box;',
+      () => this.setVisibility('hidden'),
     );
-    closeSensor.addEventListener('click', () => this.setVisibility('hidden'));
 
-    this.OuterDiv.append(shadowHolder, closeMark, closeSensor);
+    this.OuterDiv.append(shadowHolder, close.mark, close.sensor);
     document.body.append(this.OuterDiv);
     this.Scene = this.createX3DInfrastructure(ellipse);
 
@@ -120,7 +116,7 @@ export class ScenePanel {
     // the runtime's nodes (canvas, progress and status boxes), which it writes into
     // every frame, and without the close sensor the panel could not be closed. An
     // edit that would change any of them is refused; text typed beside them stays.
-    const parts = [shadowHolder, closeMark, closeSensor];
+    const parts = [shadowHolder, close.mark, close.sensor];
     this.OuterDiv.addEventListener('beforeinput', (event) => {
       if (parts.some((part) => editReaches(event, part))) event.preventDefault();
     });
@@ -209,16 +205,11 @@ export class ScenePanel {
 /** How many objects the scene keeps (twenty runs of the demo); each costs the runtime its geometry and buffers. */
 export const MAX_SCENE_OBJECTS = 60;
 
-let panel: ScenePanel | undefined;
+const panel = slot<ScenePanel>('ScenePanel');
 
 /** Start-up step 19: the scene panel, hidden, with its grid. */
 export function createScenePanel(): ScenePanel {
-  panel = new ScenePanel();
-  exposeForInspection('ScenePanel', scenePanel);
-  return panel;
+  return panel.set(new ScenePanel());
 }
 
-export function scenePanel(): ScenePanel {
-  if (!panel) throw new Error('ScenePanel is used before the start-up created it');
-  return panel;
-}
+export const scenePanel: () => ScenePanel = panel;

@@ -5,13 +5,13 @@
 // language menu and day/night switch change only the running page, as before.
 import { listen } from '../bus';
 import { setMasterFontSize } from '../master-font-size';
+import { LanguageCount } from '../languages';
 import { elementLanguageIndex } from '../notation/language';
 import { globalSettings } from '../settings';
 import { setChangedText } from '../changed-text';
 import { styledElement } from '../styled-element';
 import {
   DefaultSettings,
-  LanguageCount,
   sameSettings,
   steppedTextSize,
   type KeptSettings,
@@ -22,6 +22,8 @@ import { LanguageNames, SettingsLabel } from './label-tables';
 import { localeTables } from './locale-tables';
 import { keepSettings, type KeepingOutcome } from './settings-keeper';
 import type { Visibility } from './visibility';
+import { slot } from '../slot';
+import { listenOn } from '../page-lifetime';
 
 const SETTINGS_ITEM = '0';
 /** The bar's language item, which opens its language menu. */
@@ -202,7 +204,7 @@ function mark(choice: HTMLElement, chosen: boolean): void {
   choice.style.fontWeight = chosen ? '700' : '';
 }
 
-let panel: SettingsPanel | undefined;
+const panel = slot<SettingsPanel>('SettingsPanel');
 
 /**
  * After the control bar: the panel, hidden; CONTROLBAR item 0 shows it, Escape or a
@@ -211,26 +213,27 @@ let panel: SettingsPanel | undefined;
  */
 export function createSettingsPanel(start: StartSettingsRecord): SettingsPanel {
   const created = new SettingsPanel(start);
-  panel = created;
+  panel.set(created);
   document.body.append(created.DIV);
   listen('CONTROLBAR', (detail) => {
     if (detail.Category === SETTINGS_ITEM) created.setVisibility('visible');
   });
-  window.addEventListener(
+  listenOn(
+    window,
     'keydown',
     (event) => {
       if (event.key === 'Escape' && created.IsOpen) created.setVisibility('hidden');
     },
     true,
   );
-  window.addEventListener(
+  listenOn(
+    window,
     'pointerdown',
     (event) => {
       if (!created.IsOpen || !(event.target instanceof Node) || created.DIV.contains(event.target)) return;
       // Its own item, and the bar's language menu, whose choice the panel's labels follow.
       const bar = controlBar();
-      const items = document.querySelectorAll('#CONTROLBAR > .sCONTROLBARITEM');
-      const staysOpen = [items[Number(SETTINGS_ITEM)], items[LANGUAGE_ITEM], bar.LanguageMenu];
+      const staysOpen = [bar.item(Number(SETTINGS_ITEM)), bar.item(LANGUAGE_ITEM), bar.LanguageMenu];
       if (staysOpen.some((element) => element?.contains(event.target as Node))) return;
       created.setVisibility('hidden');
     },
@@ -247,7 +250,4 @@ export function applyStartLanguage(start: StartSettingsRecord): void {
   if (start.Language !== DefaultSettings.Language) controlBar().chooseLanguage(start.Language);
 }
 
-export function settingsPanel(): SettingsPanel {
-  if (!panel) throw new Error('SettingsPanel is read before the start-up created it');
-  return panel;
-}
+export const settingsPanel: () => SettingsPanel = panel;

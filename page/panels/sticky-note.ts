@@ -1,6 +1,7 @@
 // The sticky note (control-bar item 5): a yellow note to write in, dragged by
 // the pointer; once shown it stays.
 import { styledElement } from '../styled-element';
+import { connectStickyNote } from '../theme';
 import { makeDraggable } from './draggable';
 
 let note: HTMLDivElement | undefined;
@@ -23,6 +24,7 @@ export function createStickyNote(): HTMLDivElement {
   writingArea.spellcheck = false;
   note.append(writingArea);
   document.body.append(note);
+  connectStickyNote(showSticker);
   return note;
 }
 

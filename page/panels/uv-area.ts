@@ -1,6 +1,7 @@
 // The UV area (control-bar item 2) and the side rules along the window edges.
 import { listen } from '../bus';
 import { styledElement } from '../styled-element';
+import { closeMark } from './close-mark';
 
 let area: HTMLDivElement | undefined;
 
@@ -40,18 +41,13 @@ export function createUVArea(): HTMLDivElement {
       'shadow2',
     ),
   );
-  const closeMark = styledElement(
-    'div',
+  const close = closeMark(
     'position:absolute; z-index:22; visibility:inherit; opacity:0.26; top:16%; left:99.8%; width:17%; height:12%;' +
       ' color:#800; font-size:3em;',
-  );
-  closeMark.innerHTML = '<b>X</b>';
-  const closeSensor = styledElement(
-    'div',
     'position:absolute; z-index:22; visibility:inherit; top:12%; left:99%; width:6%; height:13%;',
+    () => (uvArea.style.visibility = 'hidden'),
   );
-  closeSensor.addEventListener('click', () => (uvArea.style.visibility = 'hidden'));
-  uvArea.append(pane, frame, closeMark, closeSensor);
+  uvArea.append(pane, frame, close.mark, close.sensor);
   document.body.append(uvArea);
   area = uvArea;
   return uvArea;

@@ -13,6 +13,7 @@ import {
   WordClasses,
   type ClassPattern,
 } from './word-classes';
+import { slot } from '../slot';
 
 /** The control-bar item that opens the menu. */
 const WORD_CLASSES_ITEM = '7';
@@ -36,6 +37,8 @@ export class WordClassMenu {
   OWColor: string;
   /** The highlight colour. */
   WordClassesColor: string;
+  /** The sub-category menu is open: leaving the category menu for it keeps the category menu. */
+  private subCategoryMenuShown = false;
 
   constructor() {
     this.CategoryMenu = this.createCategoryMenu();
@@ -69,7 +72,7 @@ export class WordClassMenu {
       menu.append(entry);
     });
     menu.addEventListener('mouseleave', () => {
-      if (this.SubCategoryMenu.style.visibility !== 'visible') menu.style.visibility = 'hidden';
+      if (!this.subCategoryMenuShown) menu.style.visibility = 'hidden';
     });
     document.body.append(menu);
     return menu;
@@ -82,6 +85,7 @@ export class WordClassMenu {
       'sCONTROLBARMENU sCONTROLBARSUBMENU sBoxShadow3',
     );
     menu.addEventListener('mouseleave', () => {
+      this.subCategoryMenuShown = false;
       menu.style.visibility = 'hidden';
       this.CategoryMenu.style.visibility = 'visible';
     });
@@ -131,6 +135,7 @@ export class WordClassMenu {
     } else {
       this.SubCategoryMenu.style.paddingTop = FIRST_LINE_PADDING;
     }
+    this.subCategoryMenuShown = true;
     this.SubCategoryMenu.style.visibility = 'visible';
     labels.forEach((label, i) => {
       const span = this.SubCategorySpan[i + 1];
@@ -149,17 +154,13 @@ export class WordClassMenu {
   }
 }
 
-let menu: WordClassMenu | undefined;
+const menu = slot<WordClassMenu>('WordClassMenu');
 
 export function createWordClassMenu(): WordClassMenu {
-  menu = new WordClassMenu();
-  return menu;
+  return menu.set(new WordClassMenu());
 }
 
-export function wordClassMenu(): WordClassMenu {
-  if (!menu) throw new Error('WordClassMenu is read before the start-up created it');
-  return menu;
-}
+export const wordClassMenu: () => WordClassMenu = menu;
 
 /** CONTROLBAR listener 2, registered before the menu is built; it reaches the menu when an item is clicked. */
 export function listenWordClassMenu(): void {

@@ -10,31 +10,13 @@
 #include <cstring>
 #include <random>
 
+#include "pagestore/file_descriptor.hpp"
 #include "pagestore/utf8.hpp"
 
 namespace quor::shell {
 namespace {
 
-// Closes a file descriptor when it goes out of scope.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now; returns the error number of a failed close, or 0.
-  int close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
+using quor::pagestore::FileDescriptor;
 
 std::string quoted(const std::filesystem::path& path) {
   return "\u201c" + displayName(path) + "\u201d";

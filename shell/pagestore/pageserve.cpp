@@ -24,6 +24,7 @@
 #include <string>
 #include <thread>
 
+#include "pagestore/file_descriptor.hpp"
 #include "pagestore/folder_source.hpp"
 #include "pagestore/http.hpp"
 #include "pagestore/page_store.hpp"
@@ -31,23 +32,10 @@
 namespace {
 
 using quor::pagestore::DiagnosticLevel;
+using quor::pagestore::FileDescriptor;
 
 constexpr std::size_t kMaxHead = 16 * 1024;
 constexpr int kMaxConnections = 64;
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 std::mutex logMutex;
 std::atomic<int> openConnections{0};

@@ -250,7 +250,7 @@ describe('editing engine', () => {
       tops.push(await baseTop());
     }
     assert.deepEqual(tops, ['6%', '4%', '6%', '8%', '10%', '10%']);
-    await app.eval(() => (window.quorPage.LineView.Base.style.top = '-84%'));
+    await app.eval(() => window.quorPage.LineView.setBaseTop(-84));
     // The lines have moved up: turn the wheel where BASE is under the pointer now.
     const low = await app.eval(() => {
       const base = window.quorPage.LineView.Base;
@@ -283,7 +283,7 @@ describe('editing engine', () => {
     await app.keys(ENTER);
     assert.equal(await baseTop(), app.engine === 'webkit' ? '2%' : '0%');
     // Near the floor the notches stop where single notches would.
-    await app.eval(() => (window.quorPage.LineView.Base.style.top = '-82%'));
+    await app.eval(() => window.quorPage.LineView.setBaseTop(-82));
     const low = await app.eval(() => {
       const base = window.quorPage.LineView.Base;
       const y = Math.round(base.getBoundingClientRect().bottom - 40);

@@ -113,13 +113,12 @@ describe('text palette and slider', () => {
     assert.equal(built.formatEmpty, true);
   });
 
-  it('opens 2.1em under a line at 9em, 7px left of the pointer at x = 300, and closes through the shadow area', async () => {
+  it('opens 2.1em under a line at 5.7em (four short lines down), 7px left of the pointer at x = 300, and closes through the shadow area', async () => {
     const literal = await app.eval(() => {
       window.quorPage.LineView.loadLines([
         ...Array(4).fill('<x-></x->'),
         `<x-></x-><t-><l-t><s->${'Paris, '.repeat(12)}Paris</s-></l-t></t->`,
       ]);
-      document.getElementById('T4').style.top = '9em';
       const r = document.querySelector('#T4 l-t').getBoundingClientRect();
       return { left: r.left, right: r.right, y: r.top + r.height / 2 };
     });
@@ -137,7 +136,7 @@ describe('text palette and slider', () => {
         left: e.style.left,
       }));
     });
-    for (const palette of opened) assert.deepEqual(palette, { visible: 'visible', belowBase: 11.1, belowRow: 2.1, left: '293px' });
+    for (const palette of opened) assert.deepEqual(palette, { visible: 'visible', belowBase: 7.8, belowRow: 2.1, left: '293px' });
 
     // Leaving the literal closes the palette; the invisible shadow area stays to catch the pointer.
     const shadow = await app.rect('#ShadowPalette');

@@ -4,7 +4,7 @@
 // opened file as a searchable document, and odd or open-ended queries.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { ChapterLines } from '../../page/notation/corpus/lines';
+import { ChapterLines } from '../../page/chapters/corpus/lines';
 import { fold, foldQuery, foldWithOrigin } from '../../page/panels/find/fold';
 import { buildFindIndex, drawLine, findInIndex, type FindIndex } from '../../page/panels/find/search-index';
 import { titleText } from '../../page/panels/find/markup';

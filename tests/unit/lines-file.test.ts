@@ -2,7 +2,7 @@
 // markup to the notation's vocabulary, and writing back the same text.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { ChapterLines } from '../../page/notation/corpus/lines';
+import { ChapterLines } from '../../page/chapters/corpus/lines';
 import { buildVocabulary, markupText, sanitizeLine, StyledTextProperties, type LineVocabulary } from '../../page/notation/line-source';
 import { ColourIcons, TextItemStyles } from '../../page/editor/palette-items';
 import { readLinesFile, writeLinesFile, MaxLinesFileBytes, MaxLinesFileLines } from '../../page/notation/lines-file';

@@ -7,24 +7,23 @@
 import { listen } from '../../bus';
 import { lineView } from '../../editor/line-view';
 import { highlightCurrentLineOnMouseover } from '../../editor/highlight-bar';
-import { pickChapter } from '../../notation/chapters';
+import { pickChapter } from '../../chapters/chapters';
 import { elementLanguageIndex } from '../../notation/language';
-import { exposeForInspection } from '../../published-records';
 import { setChangedText } from '../../changed-text';
 import { styledElement } from '../../styled-element';
 import { foldQuery } from './fold';
 import { drawLine, matchingKeywords, type FindIndex } from './search-index';
 import {
   chapterTitleText,
-  findLines,
   openedFileShower,
   prepareFindIndex,
   searchableFile,
   searchDocuments,
-  setSearchableFile,
   type FoundEntry,
 } from './documents';
+import { closeMark } from '../close-mark';
 import { localeTables } from '../locale-tables';
+import { slot } from '../../slot';
 
 /** The control-bar item that opens the box. */
 const FIND_ITEM = '4';
@@ -71,6 +70,9 @@ export class FindBox {
   Query = '';
   /** How many of the results the list holds now. */
   Drawn = 0;
+  /** The rows the list holds, in its order. */
+  private drawnRows: HTMLDivElement[] = [];
+  private shown = false;
   /** Per index searched, the keywords the query shows, for the marks. */
   private matchedKeywords = new Map<FindIndex, ReadonlySet<number>>();
 
@@ -88,12 +90,12 @@ export class FindBox {
     this.Message.id = 'FINDMESSAGE';
     this.List = styledElement('div', LIST_STYLE);
     this.List.id = 'FINDRESULTS';
-    // A close mark and, over it, the sensor that takes its click, as the other panels have.
-    const closeMark = styledElement('div', 'position:absolute; top:0.3em; right:0.6em; color:#800; opacity:0.6; font-size:1.3em;');
-    closeMark.innerHTML = '<b>X</b>';
-    const closeSensor = styledElement('div', 'position:absolute; top:0; right:0; width:2.4em; height:2.2em; cursor:pointer;');
-    closeSensor.addEventListener('click', () => this.close());
-    this.Box.append(this.Heading, this.Field, this.Message, this.List, closeMark, closeSensor);
+    const close = closeMark(
+      'position:absolute; top:0.3em; right:0.6em; color:#800; opacity:0.6; font-size:1.3em;',
+      'position:absolute; top:0; right:0; width:2.4em; height:2.2em; cursor:pointer;',
+      () => this.close(),
+    );
+    this.Box.append(this.Heading, this.Field, this.Message, this.List, close.mark, close.sensor);
 
     this.Field.addEventListener('keydown', (event) => this.onKeyDown(event));
     this.Field.addEventListener('input', () => this.search());
@@ -109,12 +111,13 @@ export class FindBox {
   }
 
   get isOpen(): boolean {
-    return this.Box.style.visibility === 'visible';
+    return this.shown;
   }
 
   /** Shows the box with the keyboard in its field; the index is built the first time. */
   open(): void {
     prepareFindIndex();
+    this.shown = true;
     this.Box.style.visibility = 'visible';
     this.Field.focus({ preventScroll: true });
     // What was typed last stays, selected, so typing replaces it.
@@ -125,9 +128,11 @@ export class FindBox {
 
   /** Hides the box; the keys go back to the lines. */
   close(): void {
+    this.shown = false;
     this.Box.style.visibility = 'hidden';
     // Opening searches again: the drawn results need not stay meanwhile.
     this.List.replaceChildren();
+    this.drawnRows = [];
     this.Field.blur();
     const selection = window.getSelection();
     if (selection && selection.anchorNode && this.Field.contains(selection.anchorNode)) selection.removeAllRanges();
@@ -158,6 +163,7 @@ export class FindBox {
     else if (count === 0) this.Message.textContent = this.label(Label.Nothing);
     else this.Message.textContent = `${count} ${this.label(Label.Found)}`;
     this.List.replaceChildren();
+    this.drawnRows = [];
     this.Drawn = 0;
     this.drawMore(Math.max(RESULTS_PAGE, this.Current + 1));
     this.List.scrollTop = 0;
@@ -173,6 +179,7 @@ export class FindBox {
       rows.push(this.resultRow(this.Results[position] as FoundEntry, position, language));
     }
     this.List.append(...rows);
+    this.drawnRows.push(...rows);
     this.Drawn = end;
   }
 
@@ -212,10 +219,10 @@ export class FindBox {
   }
 
   private paintCurrent(): void {
-    Array.from(this.List.children).forEach((row, position) => {
-      (row as HTMLElement).style.background = position === this.Current ? CURRENT_ROW_BACKGROUND : '';
+    this.drawnRows.forEach((row, position) => {
+      row.style.background = position === this.Current ? CURRENT_ROW_BACKGROUND : '';
     });
-    const current = this.List.children[this.Current];
+    const current = this.drawnRows[this.Current];
     if (current) current.scrollIntoView({ block: 'nearest' });
   }
 
@@ -269,7 +276,7 @@ export class FindBox {
     if (!row) return;
     // What a click on the line's seed does.
     view.addClicker(index);
-    highlightCurrentLineOnMouseover(row.TextDIV);
+    highlightCurrentLineOnMouseover(index, row.TextDIV);
     bringIntoView(row.TextDIV);
   }
 }
@@ -279,30 +286,24 @@ function bringIntoView(cell: HTMLElement): void {
   const height = window.innerHeight;
   const rect = cell.getBoundingClientRect();
   if (rect.top >= VIEW_TOP * height && rect.bottom <= VIEW_BOTTOM * height) return;
-  const base = lineView().Base;
-  const baseTop = base.getBoundingClientRect().top + (VIEW_TARGET * height - rect.top);
-  base.style.top = `${Math.round((baseTop / height) * 10000) / 100}%`;
+  const view = lineView();
+  const baseTop = view.Base.getBoundingClientRect().top + (VIEW_TARGET * height - rect.top);
+  view.setBaseTop(Math.round((baseTop / height) * 10000) / 100);
 }
 
-let box: FindBox | undefined;
+const box = slot<FindBox>('FindBox');
 
 /** Start-up, after the control bar: the box, hidden; item 4 opens it; a language change relabels it. */
 export function createFindBox(): FindBox {
   const created = new FindBox();
-  box = created;
+  box.set(created);
   listen('CONTROLBAR', (detail) => {
     if (detail.Category === FIND_ITEM) created.open();
   });
   listen('MI', (detail) => {
     if (detail.Category === 'LANGUAGEchanged!') created.relabel();
   });
-  exposeForInspection('FindBox', findBox);
-  exposeForInspection('findLines', () => findLines);
-  exposeForInspection('setSearchableFile', () => setSearchableFile);
   return created;
 }
 
-export function findBox(): FindBox {
-  if (!box) throw new Error('FindBox is read before the start-up created it');
-  return box;
-}
+export const findBox: () => FindBox = box;

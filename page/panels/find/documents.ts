@@ -1,9 +1,9 @@
 // What the find box searches: the 47 chapters as stored, and the opened file
 // when there is one. Each index is built the first time a search needs it, not
 // at start; the file's index again whenever another file is handed over.
-import { ChapterLines } from '../../notation/corpus/lines';
-import { openedLinesFile, type OpenedLinesFile } from '../../notation/opened-file';
-import { ChapterTitles } from '../../notation/corpus/titles';
+import { ChapterLines } from '../../chapters/corpus/lines';
+import { openedLinesFile, type OpenedLinesFile } from '../../chapters/opened-file';
+import { ChapterTitles } from '../../chapters/corpus/titles';
 import { buildFindIndex, findIndexedLines, findInIndex, type FindIndex, type FoundLine, type IndexedLine } from './search-index';
 import { titleText } from './markup';
 

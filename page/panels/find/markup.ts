@@ -7,8 +7,8 @@
 import { parseDecimalInteger } from '../../notation/integer-attribute';
 import * as Tables from '../../notation/keyword-tables';
 import type { KeywordTable } from '../../notation/keyword-tables';
-
-const LANGUAGE_COUNT = 6;
+import { LanguageCount } from '../../languages';
+import { Tag } from '../../notation/tag-names';
 
 export interface MarkupElement {
   readonly tag: string;
@@ -203,7 +203,16 @@ const RowTags: Readonly<Record<string, KeywordTable>> = {
 /** Tags that draw the text of their "_" attribute. */
 const MarkTags: ReadonlySet<string> = new Set(['k-s', 'j-', 'x-kg']);
 /** Tags whose ends read as blanks. */
-const BreakTags: ReadonlySet<string> = new Set(['t-', 's-', 'x-', 'z-c', 'x-anno', 'br', 'div', 'p']);
+const BreakTags: ReadonlySet<string> = new Set([
+  Tag.TokenGroup,
+  Tag.Segment,
+  Tag.LineMarker,
+  Tag.Comment,
+  Tag.Annotation,
+  'br',
+  'div',
+  'p',
+]);
 
 function row(element: MarkupElement, name: string): number | null {
   return parseDecimalInteger(element.attributes.get(name) ?? null);
@@ -216,7 +225,7 @@ function resolve(element: MarkupElement, contentOf: () => string): Resolution {
   const table = RowTags[element.tag];
   if (table) return { table, row: row(element, 'l'), fallback: contentOf() };
   switch (element.tag) {
-    case 'k-o':
+    case Tag.OperatorKeyword:
       if (mark === 'cpy') return { sign: 'c=' };
       if (mark === 'lt') return { sign: '<' };
       if (mark === 'gt') return { sign: '>' };
@@ -295,7 +304,7 @@ function keywordPiece(table: KeywordTable, rowNumber: number | null, fallback: s
   if (!cells || cells.length === 0) return null;
   const words: string[] = [];
   const tails: string[] = [];
-  for (let language = 0; language < LANGUAGE_COUNT; language += 1) {
+  for (let language = 0; language < LanguageCount; language += 1) {
     const cell = cells[language];
     const drawn = cell === undefined ? fallback : cellText(cell);
     const slash = tail && cell !== undefined ? drawn.indexOf('/') : -1;

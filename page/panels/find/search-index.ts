@@ -7,8 +7,7 @@
 // languages; text matches when it holds the query, accents and case aside.
 import { fold, foldedWords, foldQuery, foldWithOrigin } from './fold';
 import { linePieces, type Piece } from './markup';
-
-const LANGUAGE_COUNT = 6;
+import { LanguageCount } from '../../languages';
 
 /** A searchable document: a chapter (its number) or the opened file (null). */
 export interface FindDocument {
@@ -203,7 +202,7 @@ export function drawLine(
   const builder = new DrawnTextBuilder();
   const keywordMarks: [number, number][] = [];
   const tails: number[] = [];
-  const column = Math.min(Math.max(0, Math.trunc(language)), LANGUAGE_COUNT - 1);
+  const column = Math.min(Math.max(0, Math.trunc(language)), LanguageCount - 1);
   for (const piece of line.pieces) {
     if (piece.kind === 'break') builder.blank();
     else if (piece.kind === 'text') builder.append(piece.text, true);

@@ -1,18 +1,17 @@
 // The corpus of 47 example chapters and the operation that shows one of them:
 // its title in the title line and its lines in the line view.
-import { exposeForInspection } from '../published-records';
 import { lineView } from '../editor/line-view';
 import { ChapterLines as StoredLines } from './corpus/lines';
 import { ChapterTitles as StoredTitles } from './corpus/titles';
-import { createChapterPicker, currentPicker, hideCurrentPicker, setCurrentPicker } from './chapter-picker';
-import { createTitleLine, setTitle, theTitleLine } from './title-line';
+import { createChapterPicker, hideCurrentPicker, setCurrentPicker } from './chapter-picker';
+import { createTitleLine, setTitle } from './title-line';
 import { setOpenedLinesFile } from './opened-file';
 
 export const CHAPTER_COUNT = 47;
 
 /** ChapterTitles and ChapterLines: one slot per chapter, filled once at start-up. */
-const ChapterTitles: string[] = [];
-const ChapterLines: (readonly string[])[] = [];
+export const ChapterTitles: string[] = [];
+export const ChapterLines: (readonly string[])[] = [];
 
 /** Creates the 47 chapter slots and the title line, then fills the chapters. */
 export function createCorpus(): void {
@@ -27,11 +26,6 @@ export function createCorpus(): void {
     ChapterTitles[k] = StoredTitles[k] ?? '';
     ChapterLines[k] = StoredLines[k] ?? [];
   }
-  exposeForInspection('ChapterTitles', () => ChapterTitles);
-  exposeForInspection('ChapterLines', () => ChapterLines);
-  exposeForInspection('TitleLine', theTitleLine);
-  exposeForInspection('ChapterPicker', currentPicker);
-  exposeForInspection('loadChapter', () => loadChapter);
 }
 
 function isChapter(chapter: number): boolean {

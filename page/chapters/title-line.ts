@@ -1,9 +1,10 @@
 // TitleLine: names the current chapter above the lines; clicking it opens the
 // chapter picker, clicking the note marker opens the note pop-up.
 import { showCurrentPicker } from './chapter-picker';
-import { openNote } from './note-popup';
+import { openNote } from '../notation/note-popup';
+import { slot } from '../slot';
 
-let titleLine: HTMLDivElement | undefined;
+const titleLine = slot<HTMLDivElement>('the title line');
 
 /** Creates the title line and appends it to the body. */
 export function createTitleLine(): HTMLDivElement {
@@ -21,14 +22,11 @@ export function createTitleLine(): HTMLDivElement {
     else showCurrentPicker();
   });
   document.body.append(line);
-  titleLine = line;
+  titleLine.set(line);
   return line;
 }
 
-export function theTitleLine(): HTMLDivElement {
-  if (!titleLine) throw new Error('the title line is used before the start-up created it');
-  return titleLine;
-}
+export const theTitleLine: () => HTMLDivElement = titleLine;
 
 /** What the title line names: an example chapter (its number and title markup) or an opened file (its name and title text). */
 export type ShownTitle =

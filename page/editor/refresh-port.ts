@@ -1,7 +1,7 @@
 // The line editor's notifications to the monitor panel and the markup panel.
-// The line view needs nothing back, and the panels read the line view, so the
-// panels connect themselves here when they are built; until then (and on a page
-// without them) the calls do nothing.
+// The editor owns this port and needs nothing back; the panels, which lie above
+// it and read the line view, connect themselves here when they are built. Until
+// then (and on a page without them) the calls do nothing.
 
 export interface MonitorRefresh {
   refreshSTIX(): void;
