@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// @ts-check
 // One key's whole handling in the page, on chapter 12: from the start of its
 // keydown dispatch to the end of its STIX dispatch (classification, the pending
 // operation, the edit or move, the monitor refresh), by kind of key, on Chromium
@@ -7,41 +8,21 @@
 // milliseconds; WebKit's clock counts whole milliseconds, where the mean is the
 // better figure for short keys.
 // Usage: node bench/key-handling.mjs [keys per kind]   (default 100; build first)
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { summary } from '../tests/page/lib/samples.mjs';
+import { pageSamples } from './lib/page-samples.mjs';
 
-const root = resolve(import.meta.dirname, '..');
 const keys = process.argv[2] ?? '100';
 
-/** Nearest-rank percentile of sorted samples. */
-const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 const ms = (v) => v.toFixed(2).padStart(7);
 
-const dir = mkdtempSync(join(tmpdir(), 'quor-bench-'));
-try {
-  for (const engine of ['chromium', 'webkit']) {
-    const out = join(dir, `${engine}.json`);
-    const run = spawnSync(
-      process.execPath,
-      [join(root, 'tests/page/run.mjs'), engine, join(root, 'bench/lib/key-handling.page.mjs')],
-      { env: { ...process.env, QUOR_BENCH_KEYS: keys, QUOR_BENCH_OUT: out }, encoding: 'utf8' },
-    );
-    if (run.status !== 0) {
-      console.error(run.stdout, run.stderr);
-      process.exit(1);
-    }
-    const { samples } = JSON.parse(readFileSync(out, 'utf8'));
-    console.log(`\n${engine}: one key's handling, keydown to the end of its STIX dispatch (ms)`);
-    console.log(`${'kind'.padEnd(34)} ${'keys'.padStart(5)} ${'p50'.padStart(7)} ${'p99'.padStart(7)} ${'max'.padStart(7)} ${'mean'.padStart(7)}`);
-    const rows = [...samples, ['all keys', samples.flatMap(([, values]) => values)]];
-    for (const [kind, values] of rows) {
-      const sorted = [...values].sort((a, b) => a - b);
-      const mean = sorted.reduce((a, b) => a + b, 0) / sorted.length;
-      console.log(`${kind.padEnd(34)} ${String(sorted.length).padStart(5)} ${ms(percentile(sorted, 50))} ${ms(percentile(sorted, 99))} ${ms(sorted.at(-1))} ${ms(mean)}`);
-    }
+for (const engine of ['chromium', 'webkit']) {
+  const samples = pageSamples(engine, 'key-handling.page.mjs', { QUOR_BENCH_KEYS: keys });
+  console.log(`\n${engine}: one key's handling, keydown to the end of its STIX dispatch (ms)`);
+  console.log(`${'kind'.padEnd(34)} ${'keys'.padStart(5)} ${'p50'.padStart(7)} ${'p99'.padStart(7)} ${'max'.padStart(7)} ${'mean'.padStart(7)}`);
+  /** @type {[string, number[]][]} */
+  const rows = [...samples, ['all keys', samples.flatMap(([, values]) => values)]];
+  for (const [kind, values] of rows) {
+    const { n, p50, p99, max, mean } = summary(values);
+    console.log(`${kind.padEnd(34)} ${String(n).padStart(5)} ${ms(p50)} ${ms(p99)} ${ms(max)} ${ms(mean)}`);
   }
-} finally {
-  rmSync(dir, { recursive: true, force: true });
 }

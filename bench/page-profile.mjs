@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// @ts-check
 // Where the page's time goes, on Chromium: one scenario under the DevTools CPU
 // profiler on an unminified build of the page, with Chromium's counts of layouts
 // and style recalculations per run, and the functions with the most self time.

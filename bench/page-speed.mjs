@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// @ts-check
 // The page's redraws side by side on the real program (WebKitGTK, real X keys) and
 // on Chromium, in one run: a key's whole handling (keydown to the end of its STIX
 // dispatch and a forced layout) in the middle and at the end of a line of chapter
@@ -10,47 +11,16 @@
 // Prints p50 / p99 / mean (ms) per engine and the ratios webkit / chromium. WebKit's
 // clock counts whole milliseconds; its mean is the finer figure. Asserts nothing.
 // Usage: node bench/page-speed.mjs [repetitions]   (default 40; build first)
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { summary } from '../tests/page/lib/samples.mjs';
+import { pageSamples } from './lib/page-samples.mjs';
 
-const root = resolve(import.meta.dirname, '..');
 const repeat = process.argv[2] ?? '40';
 const ENGINES = ['webkit', 'chromium'];
 
-/** Nearest-rank percentile of sorted samples. */
-const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
-
-const dir = mkdtempSync(join(tmpdir(), 'quor-bench-'));
+/** @type {Record<string, Map<string, number[]>>} */
 const results = {};
-try {
-  for (const engine of ENGINES) {
-    const out = join(dir, `${engine}.json`);
-    const run = spawnSync(
-      process.execPath,
-      [join(root, 'tests/page/run.mjs'), engine, join(root, 'bench/lib/page-speed.page.mjs')],
-      { env: { ...process.env, QUOR_BENCH_REPEAT: repeat, QUOR_BENCH_OUT: out }, encoding: 'utf8' },
-    );
-    if (run.status !== 0) {
-      console.error(run.stdout, run.stderr);
-      process.exit(1);
-    }
-    results[engine] = new Map(JSON.parse(readFileSync(out, 'utf8')).samples);
-  }
-} finally {
-  rmSync(dir, { recursive: true, force: true });
-}
+for (const engine of ENGINES) results[engine] = new Map(pageSamples(engine, 'page-speed.page.mjs', { QUOR_BENCH_REPEAT: repeat }));
 
-const stats = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return {
-    n: sorted.length,
-    p50: percentile(sorted, 50),
-    p99: percentile(sorted, 99),
-    mean: sorted.reduce((a, b) => a + b, 0) / sorted.length,
-  };
-};
 const cell = (v, width = 6) => (v === undefined || Number.isNaN(v) ? '-' : v.toFixed(2)).padStart(width);
 const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) + '×' : '-').padStart(7);
 
@@ -63,8 +33,8 @@ console.log(
     ` | ${'chromium p50'.padStart(12)} ${'p99'.padStart(6)} ${'mean'.padStart(6)} | ${'ratio p50'.padStart(9)} ${'p99'.padStart(7)} ${'mean'.padStart(7)}`,
 );
 for (const name of operations) {
-  const w = stats(results.webkit.get(name) ?? []);
-  const c = stats(results.chromium.get(name) ?? []);
+  const w = summary(results.webkit.get(name) ?? []);
+  const c = summary(results.chromium.get(name) ?? []);
   console.log(
     `${name.padEnd(width)}  ${String(Math.max(w.n, c.n)).padStart(4)} | ${cell(w.p50, 10)} ${cell(w.p99)} ${cell(w.mean)}` +
       ` | ${cell(c.p50, 12)} ${cell(c.p99)} ${cell(c.mean)} | ${ratio(w.p50, c.p50).padStart(9)} ${ratio(w.p99, c.p99)} ${ratio(w.mean, c.mean)}`,

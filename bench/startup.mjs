@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// @ts-check
 // Start-up time of the real program: from the process start (the kernel's start
 // time of build/quor) to the moment its page script starts running, and to the end
 // of the start-up sequence, under WebKitWebDriver (which adds its own handshake);
@@ -13,23 +14,16 @@
 // Prints min / median / max. Usage: node bench/startup.mjs [runs]   (default 5; QUOR_BUILD_DIR: another build)
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
-import { createServer } from 'node:net';
 import { join, resolve } from 'node:path';
-import { Session, waitForDriver } from '../tests/page/lib/webdriver.mjs';
+import { median } from '../tests/page/lib/samples.mjs';
+import { sleep } from '../tests/page/lib/waiting.mjs';
+import { freePort, Session, waitForDriver } from '../tests/page/lib/webdriver.mjs';
 
 const root = resolve(import.meta.dirname, '..');
 // QUOR_BUILD_DIR: another build's program and page (the bare view is always this tree's).
 const build = resolve(process.env.QUOR_BUILD_DIR ?? join(root, 'build'));
 const program = join(build, 'quor');
 const runs = Number(process.argv[2] ?? 5);
-
-const freePort = () =>
-  new Promise((res) => {
-    const s = createServer().listen(0, '127.0.0.1', () => {
-      const { port } = s.address();
-      s.close(() => res(port));
-    });
-  });
 
 /** Wall-clock start of a process in epoch ms, from /proc (clock ticks since boot). */
 function processStartEpochMs(pid) {
@@ -163,9 +157,11 @@ const contenders = [
   // The bare view's empty page is one colour of its own (bench/bare_view.cpp).
   { name: 'bare view, empty page', command: bareView, args: ['--empty'], drawn: ['--colour', '1f5d8a'] },
 ];
-const loaded = new Map(contenders.map((c) => [c.name, []]));
-const drawn = new Map(contenders.map((c) => [c.name, []]));
-const pss = new Map(contenders.map((c) => [c.name, []]));
+/** @returns {Record<string, number[]>} samples by contender */
+const byContender = () => Object.fromEntries(contenders.map((c) => [c.name, []]));
+const loaded = byContender();
+const drawn = byContender();
+const pss = byContender();
 for (let i = 0; i < runs; i++) {
   for (const { name, command, args, drawn: goal } of contenders) {
     const watch = await watchScreen(goal);
@@ -182,11 +178,11 @@ for (let i = 0; i < runs; i++) {
       child.stderr.on('data', read);
       child.on('exit', () => rej(new Error(`${name} exited before the page loaded: ${seen}`)));
     });
-    loaded.get(name).push(ms);
-    drawn.get(name).push((await watch.shown) - spawnedAt);
+    loaded[name].push(ms);
+    drawn[name].push((await watch.shown) - spawnedAt);
     watch.stop();
-    await new Promise((r) => setTimeout(r, SETTLE_MS));
-    pss.get(name).push(treePssMiB(child.pid));
+    await sleep(SETTLE_MS);
+    pss[name].push(treePssMiB(child.pid));
     child.removeAllListeners('exit');
     const ended = new Promise((res) => child.once('exit', res));
     child.kill();
@@ -195,7 +191,6 @@ for (let i = 0; i < runs; i++) {
 }
 for (const c of children) c.kill();
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const summary = (xs, unit = 'ms') => {
   const s = [...xs].sort((a, b) => a - b);
   return `min ${s[0].toFixed(0)} ${unit}, median ${median(s).toFixed(0)} ${unit}, max ${s[s.length - 1].toFixed(0)} ${unit}`;
@@ -206,15 +201,15 @@ console.log(`navigation start -> page script runs:    ${summary(navigationToScri
 console.log(`program alone, start -> page loaded:     ${summary(loadReported)}`);
 console.log(`\nagainst the bare view (${runs} runs each, in turn; PSS of the process tree ${SETTLE_MS / 1000} s after the load)`);
 for (const { name } of contenders) {
-  console.log(`${name.padEnd(22)} spawn -> page loaded: ${summary(loaded.get(name))};  PSS: ${summary(pss.get(name), 'MiB')}`);
-  console.log(`${''.padEnd(22)} spawn -> first drawn frame on the screen: ${summary(drawn.get(name))}`);
+  console.log(`${name.padEnd(22)} spawn -> page loaded: ${summary(loaded[name])};  PSS: ${summary(pss[name], 'MiB')}`);
+  console.log(`${''.padEnd(22)} spawn -> first drawn frame on the screen: ${summary(drawn[name])}`);
 }
-const quorTime = median(loaded.get('quor'));
-const quorDrawn = median(drawn.get('quor'));
-const quorPss = median(pss.get('quor'));
+const quorTime = median(loaded['quor']);
+const quorDrawn = median(drawn['quor']);
+const quorPss = median(pss['quor']);
 for (const { name } of contenders.slice(1)) {
-  const time = (quorTime / median(loaded.get(name))).toFixed(2);
-  const frame = (quorDrawn / median(drawn.get(name))).toFixed(2);
-  const memory = (quorPss / median(pss.get(name))).toFixed(2);
+  const time = (quorTime / median(loaded[name])).toFixed(2);
+  const frame = (quorDrawn / median(drawn[name])).toFixed(2);
+  const memory = (quorPss / median(pss[name])).toFixed(2);
   console.log(`quor / ${name.padEnd(22)} loaded ${time}×, first drawn frame ${frame}×, memory ${memory}× (medians)`);
 }

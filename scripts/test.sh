@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the tests of quor in stages:
-#   typecheck      the type check of the page and of its unit tests, and the page's layers
+#   typecheck      the type check of the page, of its unit tests and of the test and
+#                  benchmark scripts (against the page's own types), and the page's layers
 #   page-unit      unit tests of the page's pure functions (Node, no browser)
 #   build          the program, its page and its tests (scripts/build.sh)
 #   unit           the C++ unit tests
@@ -71,7 +72,9 @@ page_suite() {
 # What each stage runs.
 run_stage() {
   case $1 in
-    typecheck) npx tsc --noEmit -p tsconfig.json && npx tsc --noEmit -p tests/unit/tsconfig.json && node scripts/check-layers.mjs ;;
+    typecheck)
+      npx tsc --noEmit -p tsconfig.json && npx tsc --noEmit -p tests/unit/tsconfig.json &&
+        npx tsc -p tests/tsconfig.checkjs.json && node scripts/check-layers.mjs ;;
     page-unit) node tests/unit/run.mjs ;;
     build) scripts/build.sh ;;
     unit) ctest --test-dir build -j2 -L '^unit$' --output-on-failure ;;

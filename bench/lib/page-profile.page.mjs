@@ -1,8 +1,10 @@
+// @ts-check
 // Runs inside the page suite's harness on Chromium for bench/page-profile.mjs:
 // one scenario under the DevTools CPU profiler, with Chromium's own counters of
 // layouts and style recalculations, printed as the functions with the most self time.
 import { it } from 'node:test';
-import { openApp } from '../../tests/page/lib/app.mjs';
+import { openApp, presses } from '../../tests/page/lib/app.mjs';
+import { clickCaret } from '../../tests/page/lib/caret-point.mjs';
 
 const SCENARIO = process.env.QUOR_PROFILE_SCENARIO ?? 'language';
 const REPEAT = Number(process.env.QUOR_PROFILE_REPEAT ?? 20);
@@ -32,7 +34,7 @@ function runScenario(scenario, repeat) {
   } else if (scenario === 'wrap') {
     for (let i = 0; i < repeat; i++) {
       page.loadChapter(4);
-      const text = document.createTreeWalker(document.querySelector('#T2 l-t'), NodeFilter.SHOW_TEXT).nextNode();
+      const text = /** @type {Text} */ (document.createTreeWalker(document.querySelector('#T2 l-t'), NodeFilter.SHOW_TEXT).nextNode());
       const range = document.createRange();
       range.setStart(text, 0);
       range.setEnd(text, 3);
@@ -47,19 +49,10 @@ function runScenario(scenario, repeat) {
 
 /** Letters typed in the middle of line 4 of chapter 12, then taken out again: 2 × `repeat` keys. */
 async function typeKeys(app, repeat) {
-  const point = await app.eval(() => {
-    window.quorPage.loadChapter(12);
-    const text = document.createTreeWalker(document.querySelector('#T3 l-p'), NodeFilter.SHOW_TEXT).nextNode();
-    const range = document.createRange();
-    range.setStart(text, 4);
-    range.setEnd(text, 5);
-    const box = range.getBoundingClientRect();
-    return { x: Math.round(box.left + 1), y: Math.round(box.top + box.height / 2) };
-  });
-  await app.clickPoint(point.x, point.y);
-  const press = (value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }];
+  await app.eval(() => window.quorPage.loadChapter(12));
+  await clickCaret(app, '#T3 l-p', 4);
   const letters = Array.from({ length: repeat }, (_, i) => String.fromCharCode(97 + (i % 26)));
-  await app.keyActions([...letters.flatMap(press), ...Array(repeat).fill('\uE003').flatMap(press)]);
+  await app.keyActions(presses([...letters, ...Array(repeat).fill('\uE003')]));
 }
 
 it(`profiles "${SCENARIO}" on Chromium`, { timeout: 600000 }, async () => {

@@ -1,3 +1,4 @@
+// @ts-check
 // Runs inside the page suite's harness (tests/page/run.mjs) for bench/page-speed.mjs:
 // times the page's redraws on one engine and writes the samples (ms) to QUOR_BENCH_OUT.
 // Every figure runs from the start of the event's handling to a forced layout after
@@ -5,27 +6,13 @@
 import { it } from 'node:test';
 import { writeFileSync } from 'node:fs';
 import { openApp } from '../../tests/page/lib/app.mjs';
-import { caretPoint } from '../../tests/page/lib/caret-point.mjs';
+import { clickCaret } from '../../tests/page/lib/caret-point.mjs';
+import { installKeyTimer, keyTimings, timeKeys } from '../../tests/page/lib/key-timer.mjs';
 
 const REPEAT = Number(process.env.QUOR_BENCH_REPEAT ?? 40);
 const [RIGHT, BACKSPACE] = ['\uE014', '\uE003'];
 const GERMAN = 3;
 const CZECH = 5;
-
-/** Runs in the page: records keys, keydown (first listener) to the end of the STIX dispatch and a forced layout. */
-function installKeyTimer() {
-  const bench = (window.__bench = { kind: '', start: 0, samples: {}, count: 0 });
-  window.addEventListener('keydown', () => (bench.start = performance.now()), { capture: true });
-  // Registered after the engine's STIX listeners, so it runs once the key's work is done.
-  document.addEventListener('STIX', () => {
-    if (!bench.start) return;
-    document.documentElement.getBoundingClientRect();
-    if (bench.kind) (bench.samples[bench.kind] ??= []).push(performance.now() - bench.start);
-    bench.start = 0;
-    bench.count += 1;
-  });
-  window.quorPage.loadChapter(12);
-}
 
 /** Runs in the page: language switches, chapter loads, word-class hovers and colour wraps, timed. */
 function timeRedraws(repeat, german, czech) {
@@ -76,7 +63,7 @@ function timeRedraws(repeat, german, czech) {
   layout();
   const classMenu = page.WordClassMenu.CategoryMenu;
   classMenu.style.visibility = 'visible';
-  const names = [...classMenu.children].find((e) => e.textContent.startsWith('(names'));
+  const names = /** @type {Element} */ ([...classMenu.children].find((e) => e.textContent?.startsWith('(names')));
   for (let i = 0; i < repeat; i++) {
     add(`"(names" hover, chapter ${largest}`, timed(() => names.dispatchEvent(new MouseEvent('mouseenter'))));
     add(`"(names" leave, chapter ${largest}`, timed(() => names.dispatchEvent(new MouseEvent('mouseleave'))));
@@ -86,7 +73,7 @@ function timeRedraws(repeat, german, czech) {
   // A colour picked for "Com" of chapter 4's second line, selected as the pointer selects.
   for (let i = 0; i < repeat; i++) {
     page.loadChapter(4);
-    const text = document.createTreeWalker(document.querySelector('#T2 l-t'), NodeFilter.SHOW_TEXT).nextNode();
+    const text = /** @type {Text} */ (document.createTreeWalker(document.querySelector('#T2 l-t'), NodeFilter.SHOW_TEXT).nextNode());
     const range = document.createRange();
     range.setStart(text, 0);
     range.setEnd(text, 3);
@@ -140,47 +127,34 @@ function timeFindKeystrokes(repeat) {
 }
 
 const letters = (n) => Array.from({ length: n }, (_, i) => String.fromCharCode(97 + (i % 26)));
-const press = (values) => values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
 
 it(`times the page's redraws (${REPEAT} of each)`, { timeout: 900000 }, async () => {
   const app = await openApp();
   try {
-    await app.eval(installKeyTimer);
-    /** Presses `values` as one batch whose keys count as `kind` ('' : not recorded); waits until all are handled. */
-    const batch = async (kind, values) => {
-      const before = await app.eval((k) => {
-        window.__bench.kind = k;
-        return window.__bench.count;
-      }, kind);
-      // In short runs: a busy machine can take longer than the harness waits for a long one.
-      for (let i = 0; i < values.length; i += 10) await app.keyActions(press(values.slice(i, i + 10)));
-      const deadline = Date.now() + 60000;
-      while ((await app.eval(() => window.__bench.count)) < before + values.length) {
-        if (Date.now() > deadline) throw new Error(`the page handled fewer keys than the ${kind} batch sent`);
-        await new Promise((r) => setTimeout(r, 20));
-      }
-    };
-    const clickCaret = async (selector, offset) => {
-      const p = await app.eval(caretPoint, selector, offset);
-      await app.clickPoint(p.x, p.y);
-    };
+    await app.eval(installKeyTimer, true);
+    await app.eval(() => window.quorPage.loadChapter(12));
+    /**
+     * Presses `values` as one batch whose keys count as `kind` ('': not timed); waits until all are handled.
+     * In short runs: a busy machine can take longer than the harness waits for a long one.
+     */
+    const batch = (kind, values) => timeKeys(app, kind, values, { chunk: 10 });
     // Line 4 of chapter 12: typed in the middle, then taken out again.
-    await clickCaret('#T3 l-p', 4);
+    await clickCaret(app, '#T3 l-p', 4);
     await batch('key, middle of a line (chapter 12)', letters(REPEAT));
     await batch('', Array(REPEAT).fill(BACKSPACE));
     // The same line's end.
-    await clickCaret('#T3 l-p', 8);
+    await clickCaret(app, '#T3 l-p', 8);
     const s = await app.eval(() => window.quorPage.CursorState);
     await batch('', Array(Math.max(0, s.LastCharOffset - s.CaretOffset)).fill(RIGHT));
     await batch('key, end of a line (chapter 12)', letters(REPEAT));
     await batch('', Array(REPEAT).fill(BACKSPACE));
-    const keys = await app.eval(() => Object.entries(window.__bench.samples));
+    const keys = await app.eval(keyTimings);
 
     await app.reload();
     const redraws = await app.eval(timeRedraws, REPEAT, GERMAN, CZECH);
     await app.reload();
     const finds = await app.eval(timeFindKeystrokes, REPEAT);
-    writeFileSync(process.env.QUOR_BENCH_OUT, JSON.stringify({ engine: app.engine, samples: [...keys, ...redraws, ...finds] }));
+    writeFileSync(/** @type {string} */ (process.env.QUOR_BENCH_OUT), JSON.stringify({ engine: app.engine, samples: [...keys, ...redraws, ...finds] }));
   } finally {
     await app.close();
   }

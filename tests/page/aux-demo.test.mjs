@@ -1,3 +1,4 @@
+// @ts-check
 // The "run" demo (control-bar item 8): the alert, the assistant's entries and
 // the scene's objects, as written and as drawn; the scene panel and the response
 // line through their published records.
@@ -5,7 +6,9 @@ import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
 import { decodePng } from './lib/png.mjs';
-import { assistantEntries, collectErrors, controlBar, panelVisibility, sceneObjects, waitFor } from './lib/panels.mjs';
+import { assistantEntries, controlBar, panelVisibility, sceneObjects } from './lib/panels.mjs';
+import { collectErrors } from './lib/in-page.mjs';
+import { waitFor } from './lib/waiting.mjs';
 
 let app;
 before(async () => {
@@ -68,7 +71,7 @@ describe('the "run" demo', () => {
     const first = await app.eval(() => ({
       // " 2" and the line's x- element as it stands before its closing tag: empty
       alerts: [...document.querySelectorAll('#ALERT')].map((a) => [
-        [...a.childNodes].map((n) => n.nodeName + (n.nodeType === Node.TEXT_NODE ? `"${n.data}"` : `(${n.childNodes.length})`)),
+        [...a.childNodes].map((n) => n.nodeName + (n.nodeType === Node.TEXT_NODE ? `"${n.textContent}"` : `(${n.childNodes.length})`)),
         a.parentElement === document.body,
         getComputedStyle(a).backgroundColor,
       ]),
@@ -159,7 +162,7 @@ describe('the "run" demo', () => {
 
   it('draws a flattened teal box, a dark red sphere and a magenta sphere above the grid', async () => {
     const ellipse = await app.eval(() => {
-      const r = window.quorPage.ScenePanel.Scene.parentElement.parentElement.getBoundingClientRect();
+      const r = /** @type {HTMLElement} */ (window.quorPage.ScenePanel.Scene.parentElement?.parentElement).getBoundingClientRect();
       return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, ratio: devicePixelRatio };
     });
     /** Pixels of each object's colour inside the ellipse, with their mean x in CSS pixels, and the grid's grey. */
@@ -222,12 +225,12 @@ describe('the scene panel and the response line, directly', () => {
         ...[...node.children].map(read),
       ];
       const scene = window.quorPage.ScenePanel.Scene;
-      const x3d = scene.parentElement;
+      const x3d = /** @type {HTMLElement} */ (scene.parentElement);
       const canvas = x3d.querySelector('canvas').getBoundingClientRect();
-      const ellipse = x3d.parentElement.getBoundingClientRect();
+      const ellipse = /** @type {HTMLElement} */ (x3d.parentElement).getBoundingClientRect();
       return {
         canvases: [before, document.querySelectorAll('.x3dom-canvas').length],
-        x3d: [x3d.namespaceURI, x3d.localName, scene.namespaceURI, x3d.parentElement.style.clipPath],
+        x3d: [x3d.namespaceURI, x3d.localName, scene.namespaceURI, /** @type {HTMLElement} */ (x3d.parentElement).style.clipPath],
         // the runtime's canvas fills the ellipse
         fill: [Math.round(canvas.width - ellipse.width), Math.round(canvas.height - ellipse.height)],
         // what the page built; the runtime adds its own nodes after these

@@ -1,10 +1,13 @@
+// @ts-check
 // The auxiliary panels at start, shown by their triggers and closed by their
 // close sensors, and the sticky note under the real pointer. Control-bar items
 // are raised as CONTROLBAR events.
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { engine, openApp } from './lib/app.mjs';
-import { assistantEntries, collectErrors, controlBar, panelVisibility, waitFor } from './lib/panels.mjs';
+import { assistantEntries, controlBar, panelVisibility } from './lib/panels.mjs';
+import { collectErrors } from './lib/in-page.mjs';
+import { sleep, waitFor } from './lib/waiting.mjs';
 
 let app;
 before(async () => {
@@ -78,7 +81,7 @@ describe('panels at start', () => {
   it('give the UV pane its hint and the dotted columns their 36 lines in the column colour', async () => {
     const state = await app.eval(() => {
       const area = document.getElementById('UVAREA');
-      const pane = area.firstElementChild;
+      const pane = /** @type {HTMLElement} */ (area.firstElementChild);
       const hint = pane.querySelector('span');
       const column = document.getElementById('LHSDots');
       // the last dot of the column stands on its 36th line
@@ -86,7 +89,7 @@ describe('panels at start', () => {
       range.selectNodeContents(column);
       const rects = [...range.getClientRects()].filter((r) => r.width > 0);
       return {
-        pane: [...pane.childNodes].map((n) => (n.nodeType === Node.TEXT_NODE ? n.data : n.nodeName)),
+        pane: [...pane.childNodes].map((n) => (n.nodeType === Node.TEXT_NODE ? n.textContent : n.nodeName)),
         hint: [hint.textContent, getComputedStyle(hint).color],
         paneBackground: getComputedStyle(pane).backgroundColor,
         glow: getComputedStyle(area.children[1], '::after').boxShadow,
@@ -94,7 +97,7 @@ describe('panels at start', () => {
           const style = getComputedStyle(document.getElementById(id));
           return [style.color, style.textAlign, Math.round((parseFloat(style.lineHeight) / innerHeight) * 10000) / 100];
         }),
-        lastDotLine: Math.round((rects.at(-1).top - column.getBoundingClientRect().top) / parseFloat(getComputedStyle(column).lineHeight)),
+        lastDotLine: Math.round((/** @type {DOMRect} */ (rects.at(-1)).top - column.getBoundingClientRect().top) / parseFloat(getComputedStyle(column).lineHeight)),
       };
     });
     assert.deepEqual(state.pane, ['BR', 'BR', 'BR', '\u00A0'.repeat(16), 'SPAN']);
@@ -197,15 +200,16 @@ describe('showing and closing', () => {
     // (canvas, progress and status boxes), which it writes into every frame.
     const runtimeNodes = () => {
       const panel = window.quorPage.ScenePanel;
-      const x3d = panel.Scene.parentElement;
+      const x3d = /** @type {HTMLElement} */ (panel.Scene.parentElement);
       return {
         // typed text and line breaks may stand beside them; the parts themselves stay in the panel
         parts: (window.__sceneParts ??= [...panel.OuterDiv.children]).map((e) => e.parentElement === panel.OuterDiv),
         // the status box rewrites its own figures; the progress box keeps its two spans
-        runtime: [...x3d.childNodes].map((n) => [n.nodeName, n.className ?? '', /progress/.test(n.className) ? n.childNodes.length : '']),
+        // a text node has no class name
+        runtime: [...x3d.childNodes].map((/** @type {any} */ n) => [n.nodeName, n.className ?? '', /progress/.test(n.className) ? n.childNodes.length : '']),
       };
     };
-    await new Promise((r) => setTimeout(r, 500));
+    await sleep(500);
     const before = await app.eval(runtimeNodes);
     const canvas = await app.rect('.x3dom-canvas');
     await app.clickPoint(canvas.left + canvas.width / 2, canvas.top + canvas.height / 2);
@@ -215,16 +219,17 @@ describe('showing and closing', () => {
         const panel = window.quorPage.ScenePanel;
         const selection = getSelection();
         if (where === 'runtime text') {
-          const walker = document.createTreeWalker(panel.Scene.parentElement, NodeFilter.SHOW_TEXT);
+          const walker = document.createTreeWalker(/** @type {HTMLElement} */ (panel.Scene.parentElement), NodeFilter.SHOW_TEXT);
+          /** @type {Text | null} */
           let last = null;
-          for (let n = walker.nextNode(); n; n = walker.nextNode()) if (n.data.length) last = n;
+          for (let n = /** @type {Text | null} */ (walker.nextNode()); n; n = /** @type {Text | null} */ (walker.nextNode())) if (n.data.length) last = n;
           if (last) selection.collapse(last, last.data.length);
         } else if (where === 'after the sensor') {
           selection.collapse(panel.OuterDiv, panel.OuterDiv.childNodes.length);
         }
       }, place);
       await app.keys('\uE003', '\uE003', '\uE003', '\uE017', '\uE017', '\uE017', 'x', '\uE007', '\uE003', '\uE003', '\uE003');
-      await new Promise((r) => setTimeout(r, 500)); // a few frames of the runtime
+      await sleep(500); // a few frames of the runtime
       assert.deepEqual(await app.eval(() => window.__errors), [], place);
       assert.deepEqual(await app.eval(runtimeNodes), before, place);
     }
@@ -242,7 +247,7 @@ describe('the scene’s own navigation', () => {
   // the button is held sets: a click quicker than a frame (the real program's) found it unset.
   it('a click on an object in look-at navigation raises no error', async () => {
     await app.eval(() => window.quorPage.CommandTable.put('box', 'scale:3 3 3, diffusecolor:1 0 0'));
-    await new Promise((r) => setTimeout(r, 500));
+    await sleep(500);
     const canvas = await app.rect('.x3dom-canvas');
     const middle = [canvas.left + canvas.width / 2, canvas.top + canvas.height / 2];
     if (engine === 'webkit') {
@@ -255,7 +260,7 @@ describe('the scene’s own navigation', () => {
     }
     assert.equal(await app.eval(() => window.x3dom.canvases[0].doc._scene.getNavigationInfo().getType()), 'lookat');
     await app.clickPoint(...middle);
-    await new Promise((r) => setTimeout(r, 300));
+    await sleep(300);
     assert.deepEqual(await app.eval(() => window.__errors), []);
   });
 });

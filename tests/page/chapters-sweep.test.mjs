@@ -1,8 +1,10 @@
+// @ts-check
 // Every chapter of the corpus, shown and redrawn in every language, through the
 // same calls and events the page uses, without an error anywhere in the page.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 let app;
 before(async () => {
@@ -12,10 +14,9 @@ after(() => app?.close());
 
 describe('the corpus in six languages', () => {
   it('loads each chapter and redraws it in each language without an error', async () => {
+    await app.eval(collectErrors, { rejections: true });
     const report = await app.eval(() => {
-      const errors = [];
-      window.addEventListener('error', (e) => errors.push(String(e.message)));
-      window.addEventListener('unhandledrejection', (e) => errors.push(String(e.reason)));
+      const errors = window.__errors;
       const consoleError = console.error;
       console.error = (...args) => errors.push(args.join(' '));
       const weekdays = ['SUN', 'MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT'];

@@ -1,3 +1,4 @@
+// @ts-check
 // Chapter loading, the title line, the chapter picker and the note pop-up.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -65,7 +66,7 @@ describe('chapters', () => {
 
   it('lists chapters 0-25 on the left and 26-46 on the right, without note markers', async () => {
     const picker = await app.eval(() => {
-      const p = window.quorPage.ChapterPicker;
+      const p = /** @type {HTMLDivElement} */ (window.quorPage.ChapterPicker);
       const [left, right] = p.children;
       const number = (e) => Number(e.querySelector('b').textContent);
       return {
@@ -89,7 +90,7 @@ describe('chapters', () => {
 
   it('opens the picker from the title line, hides it when the pointer leaves, and loads a picked chapter', async () => {
     await app.eval(() => window.quorPage.loadChapter(44));
-    const visibility = () => window.quorPage.ChapterPicker.style.visibility;
+    const visibility = () => /** @type {HTMLDivElement} */ (window.quorPage.ChapterPicker).style.visibility;
     assert.equal(await app.eval(visibility), 'hidden');
 
     // A click on the title line away from the marker opens the picker.
@@ -104,13 +105,13 @@ describe('chapters', () => {
 
     // Moving over an entry keeps the picker open and lights the entry.
     const entry = await app.eval(() => {
-      const r = window.quorPage.ChapterPicker.children[0].children[3].getBoundingClientRect();
+      const r = /** @type {HTMLDivElement} */ (window.quorPage.ChapterPicker).children[0].children[3].getBoundingClientRect();
       return { x: r.left + 10, y: r.top + r.height / 2 };
     });
     await app.moveTo(entry.x, entry.y);
     const lit = await app.eval(() => [
-      window.quorPage.ChapterPicker.style.visibility,
-      window.quorPage.ChapterPicker.children[0].children[3].style.color,
+      /** @type {HTMLDivElement} */ (window.quorPage.ChapterPicker).style.visibility,
+      /** @type {HTMLDivElement} */ (window.quorPage.ChapterPicker).children[0].children[3].style.color,
     ]);
     assert.deepEqual(lit, ['visible', 'rgb(238, 238, 238)']);
 
@@ -126,7 +127,7 @@ describe('chapters', () => {
     const picked = await app.eval(() => ({
       bold: window.quorPage.TitleLine.querySelector('b').textContent,
       rows: document.querySelectorAll('#BASE > div[id^="T"]').length,
-      picker: window.quorPage.ChapterPicker.style.visibility,
+      picker: /** @type {HTMLDivElement} */ (window.quorPage.ChapterPicker).style.visibility,
       oldPickerKept: document.body.contains(window.__oldPicker),
       pickers: [...document.body.children].filter((e) => e.style.zIndex === '100').length,
     }));
@@ -142,17 +143,17 @@ describe('chapters', () => {
     await app.eval(() => window.quorPage.loadChapter(7));
     await app.click('#N6');
     const note = () => {
-      const n = window.quorPage.NotePopup;
+      const n = /** @type {NonNullable<typeof window.quorPage.NotePopup>} */ (window.quorPage.NotePopup);
       return { visibility: n.Popup.style.visibility, text: n.Panel.textContent };
     };
     assert.deepEqual(await app.eval(note), { visibility: 'visible', text: 'N6' });
-    assert.equal(await app.eval(() => window.quorPage.ChapterPicker.style.visibility), 'hidden');
+    assert.equal(await app.eval(() => /** @type {HTMLDivElement} */ (window.quorPage.ChapterPicker).style.visibility), 'hidden');
 
     await app.eval(() => window.quorPage.loadChapter(1));
     assert.equal((await app.eval(note)).visibility, 'visible');
 
     await app.eval(() => {
-      const sensor = window.quorPage.NotePopup.CloseSensor;
+      const sensor = /** @type {NonNullable<typeof window.quorPage.NotePopup>} */ (window.quorPage.NotePopup).CloseSensor;
       sensor.dataset.probe = 'close';
     });
     await app.click('[data-probe="close"]');

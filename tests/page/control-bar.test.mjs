@@ -1,52 +1,20 @@
+// @ts-check
 // The control bar: its children and layout, its images, the language menu and
 // the language flow (LOCALE, then two MI events, then every label and line in
 // the new language), the day/night switch, and the items' CONTROLBAR events.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { collectErrors } from './lib/in-page.mjs';
+import { importPageModule } from './lib/page-module.mjs';
 
-const LANGUAGES = ['EN', 'ES', 'FR', 'DE', 'IT', 'ČE'];
-
-// The labels, one row per label and one column per language (EN, ES, FR, DE, IT, CZ).
-const BAR_LABELS = [
-  ['settings', 'configuración', 'configuration', 'konfiguration', 'configurazione', 'konfigurace'],
-  ['MI', 'IM', 'IM', 'MI', 'IM', 'MI'],
-  ['UV/AST', 'UV/AST', 'UV/AST', 'UV/AST', 'UV/AST', 'UV/AST'],
-  ['I/O', 'E/S', 'E/S', 'E/A', 'I/O', 'V/V'],
-  ['find', 'buscar', 'rechercher', 'suchen', 'cercare', 'vyhledávání'],
-  ['sticker', 'etiqueta', 'autocollant', 'aufkleber', 'adesivo', 'nálepka'],
-  ['ramex', 'ramex', 'ramex', 'ramex', 'ramex', 'ramex'],
-  ['word classes', 'clase de palabra', 'nature des mots', 'wortarte', 'parti del discorso', 'slovních druhů'],
-  ['run', 'ejecutar', 'exécuter', 'ausführen', 'esegui', 'spustit'],
-  ['EN', 'ES', 'FR', 'DE', 'IT', 'ČE'],
-];
+// The labels, one row per label and one column per language (EN, ES, FR, DE, IT, CZ), as the page has them.
+/** @type {typeof import('../../page/panels/label-tables')} */
+const labels = await importPageModule('page/panels/label-tables.ts');
+const { ControlBarLabels: BAR_LABELS, EventsMonitorLabels: EVENTS_LABELS, WeekdayLabels: WEEKDAYS, LanguageSymbols: LANGUAGES } = labels;
 // The monitor's upper area shows "names" on two rows.
-const SYMBOLS_LABELS = [
-  ['concepts', 'conceptos', 'concepts', 'konzepte', 'concetti', 'pojmy'],
-  ['predicates', 'predicados', 'prédicats', 'prädikate', 'predicati', 'predikáty'],
-  ['names', 'nombres', 'nomes', 'namen', 'nomi', 'jména'],
-  ['names', 'nombres', 'nomes', 'namen', 'nomi', 'jména'],
-  ['references', 'referencias', 'références', 'referenze', 'reference', 'references'],
-  ['actions', 'acciónes', 'actions', 'aktionen', 'azioni', 'akce'],
-];
-const EVENTS_LABELS = [
-  ['line', 'ligne', 'línea', 'linie', 'linea', 'čára'],
-  ['caret-offset', 'cursor-offset', 'curseur-offset', 'cursor-offset', 'I-beam offset', 'karet-offset'],
-  ['x-offset', 'x-offset', 'x-offset', 'x-offset', 'x-offset', 'x-offset'],
-  ['', '', '', '', '', ''],
-  ['operand', 'operando', 'opérande', 'operand', 'operanda', 'operand'],
-  ['operator', 'operadora', 'operator', 'opératrice', 'operatrice', 'operátor'],
-  ['operation', 'operación', 'opération', 'operation', 'operazione', 'operace'],
-];
-const WEEKDAYS = [
-  ['SUN', 'DOM', 'DIM', 'SON', 'DOM', 'NED'],
-  ['MON', 'LUN', 'LUN', 'MON', 'LUN', 'PON'],
-  ['TUE', 'MAR', 'MAR', 'DIE', 'MAR', 'UTE'],
-  ['WED', 'MIE', 'MER', 'MIT', 'MER', 'STR'],
-  ['THU', 'JUE', 'JEU', 'DON', 'GIO', 'CTV'],
-  ['FRI', 'VIE', 'VEN', 'FRE', 'VEN', 'PAT'],
-  ['SAT', 'SAB', 'SAM', 'SAM', 'SAB', 'SOB'],
-];
+const [concepts, predicates, names, ...rest] = labels.SymbolsMonitorLabels;
+const SYMBOLS_LABELS = [concepts, predicates, names, names, ...rest];
 const NOVEMBER = ['november', 'noviembre', 'novembre', ' november', 'novembre', 'listopad'];
 /** The keyword `k-o L=1` in each language. */
 const IS = ['is', 'es', 'est', 'ist', 'è', 'je'];
@@ -57,14 +25,12 @@ const symbolSelector = (language) => `.sLANGUAGESYMBOLSMENU > span:nth-of-type($
 
 /** Records every bus event as it starts (capturing on the window, before any document listener). */
 function installRecorder() {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
   window.__events = [];
   for (const name of ['MI', 'LOCALE', 'CONTROLBAR']) {
     window.addEventListener(
       name,
       (e) => {
-        const { Category, Arg1, Arg2, Arg3, Language } = e.detail;
+        const { Category, Arg1, Arg2, Arg3, Language } = /** @type {CustomEvent} */ (e).detail;
         window.__events.push({ name, Category, Arg1, Arg2, Arg3, Language, index: window.quorPage.ElementLanguageIndex });
       },
       true,
@@ -84,11 +50,12 @@ const menuVisibility = () => document.querySelector('.sLANGUAGESYMBOLSMENU').sty
 /** The labels and texts every labelled component shows now. */
 function shownLabels() {
   const q = window.quorPage;
+  const monitor = /** @type {NonNullable<typeof q.MonitorPanel>} */ (q.MonitorPanel);
   const texts = (area) => [...area.children].filter((_, i) => i % 2 === 0).map((e) => e.textContent);
   return {
     bar: [...q.ControlBar.Bar.children].slice(3, 13).map((e) => e.textContent),
-    symbols: texts(q.MonitorPanel.SymbolsArea),
-    events: texts(q.MonitorPanel.EventsArea),
+    symbols: texts(monitor.SymbolsArea),
+    events: texts(monitor.EventsArea),
     weekday: q.ClockBadge.Weekday.textContent,
     november: q.LocaleTables.cthMonth[10],
     weekdays: q.LocaleTables.cthWeekdays,
@@ -106,7 +73,7 @@ async function imagePixels(src, points) {
   const canvas = document.createElement('canvas');
   canvas.width = image.naturalWidth;
   canvas.height = image.naturalHeight;
-  const context = canvas.getContext('2d');
+  const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
   context.drawImage(image, 0, 0);
   const all = context.getImageData(0, 0, canvas.width, canvas.height).data;
   let opaque = true;
@@ -122,6 +89,7 @@ describe('control bar and languages', () => {
   let app;
   before(async () => {
     app = await openApp();
+    await app.eval(collectErrors);
     await app.eval(installRecorder);
   });
   after(async () => {
@@ -177,8 +145,8 @@ describe('control bar and languages', () => {
 
   it('sizes the logo and the switch image by the screen width', async () => {
     const sizes = await app.eval(() => {
-      const logo = document.getElementById('LOGOIMAGE');
-      const sun = document.getElementById('DAYTIMESWITCHIMAGE');
+      const logo = /** @type {HTMLImageElement} */ (document.getElementById('LOGOIMAGE'));
+      const sun = /** @type {HTMLImageElement} */ (document.getElementById('DAYTIMESWITCHIMAGE'));
       return {
         screen: screen.width,
         widths: [logo.getAttribute('width'), sun.getAttribute('width')],
@@ -192,7 +160,7 @@ describe('control bar and languages', () => {
   });
 
   it('draws the logo opaque on black, the sun yellow with rays, the sunset striped from orange to red', async () => {
-    const logo = await app.eval(imagePixels, await app.eval(() => document.getElementById('LOGOIMAGE').src), [
+    const logo = await app.eval(imagePixels, await app.eval(() => /** @type {HTMLImageElement} */ (document.getElementById('LOGOIMAGE')).src), [
       [0, 0],
       [59, 59],
       [15, 26], // on the teal bowl
@@ -206,7 +174,7 @@ describe('control bar and languages', () => {
     const [r, g, b] = logo.pixels[2];
     assert.ok(g > 150 && b > 140 && r < 80, `teal: ${logo.pixels[2]}`);
 
-    const sunSrc = await app.eval(() => document.getElementById('DAYTIMESWITCHIMAGE').src);
+    const sunSrc = await app.eval(() => /** @type {HTMLImageElement} */ (document.getElementById('DAYTIMESWITCHIMAGE')).src);
     const sun = await app.eval(imagePixels, sunSrc, [
       [55, 55], // the disc
       [55, 14], // the upper ray
@@ -221,7 +189,7 @@ describe('control bar and languages', () => {
 
     // The switch shows the sunset once it turned day on; read it there, then go back to night.
     await app.click('#DAYTIMESWITCH');
-    const sunsetSrc = await app.eval(() => document.getElementById('DAYTIMESWITCHIMAGE').src);
+    const sunsetSrc = await app.eval(() => /** @type {HTMLImageElement} */ (document.getElementById('DAYTIMESWITCHIMAGE')).src);
     await app.click('#DAYTIMESWITCH');
     const sunset = await app.eval(imagePixels, sunsetSrc, [
       [55, 41], // the top
@@ -307,7 +275,7 @@ describe('control bar and languages', () => {
   it('switches between night and day, with the image of the theme each click turns on', async () => {
     const read = () => ({
       mode: window.quorPage.GlobalSettings.DaytimeMode,
-      image: document.getElementById('DAYTIMESWITCHIMAGE').src,
+      image: /** @type {HTMLImageElement} */ (document.getElementById('DAYTIMESWITCHIMAGE')).src,
       body: getComputedStyle(document.body).backgroundColor,
       bar: getComputedStyle(document.getElementById('CONTROLBAR')).backgroundImage,
     });
@@ -344,6 +312,7 @@ describe('control bar items', () => {
   let app;
   before(async () => {
     app = await openApp();
+    await app.eval(collectErrors);
     await app.eval(installRecorder);
   });
   after(async () => {

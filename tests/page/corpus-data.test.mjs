@@ -1,3 +1,4 @@
+// @ts-check
 // The example corpus as the page holds it: titles and lines, their counts, the
 // tags the lines parse into, the fixed chapters character for character, the
 // well-formedness of the written chapters, and their keywords in six languages.
@@ -56,6 +57,7 @@ const TITLES = [
 ];
 
 // Lines of the fixed chapters that are easy to get wrong, transcribed.
+/** @type {[number, number, string][]} */
 const FIXED_LINES = [
   [1, 1, '<x-></x-><t-><k-m _=. p=1></k-m><e-n m=c>k</e-n></t->&#8203;<t-><k-o L=1></k-o></t->&#8203;<t-><l-9 v=8▐>234</l-9></t-></t->'],
   [1, 3, '<x-></x->&nbsp;'],
@@ -206,7 +208,7 @@ describe('example corpus data', () => {
     const grey = 'rgb(112, 112, 112)';
     const colour = { '#a48877': 'rgb(164, 136, 119)', '#ccbb88': 'rgb(204, 187, 136)' };
     for (let k = 1; k < 47; k += 1) {
-      const [text, aside, id, markerColour] = TITLES[k];
+      const [text, aside, id, markerColour] = /** @type {(string | null)[]} */ (TITLES[k]);
       const got = parsed[k];
       const expected = aside === null ? `${text} notes` : `${text}${aside} notes`;
       assert.equal(got.text, expected, `title ${k}`);

@@ -1,3 +1,4 @@
+// @ts-check
 // Every line of the corpus as a reader sees it, in every language and both
 // themes: no two tokens overlap, nor run into the next line, words are kept
 // apart by visible space, scripts
@@ -37,6 +38,7 @@ const RECORD = drawingRecordPath(engine);
 
 let app;
 /** measured[mode][language] = what measureChapters returned. */
+/** @type {Record<string, any[]>} */
 const measured = { [NIGHT]: [], [DAY]: [] };
 let cells = [];
 let page = null;
@@ -48,7 +50,7 @@ before(async () => {
   const tables = await app.eval(() => window.quorPage.KeywordTables);
   // Every cell of every keyword table, by language, as the elements draw it (as text).
   cells = LANGUAGES.map((language) => new Set(Object.values(tables).flatMap((table) => table.flatMap((row) => (language in row ? [row[language]] : [])))));
-  page = await app.eval(() => new URL(document.querySelector('script[type=module]').src).pathname);
+  page = await app.eval(() => new URL(/** @type {HTMLScriptElement} */ (document.querySelector('script[type=module]')).src).pathname);
   for (const language of LANGUAGES) measured[NIGHT][language] = await app.eval(measureChapters, ALL_CHAPTERS, language, NIGHT);
   for (const language of LANGUAGES) {
     measured[DAY][language] = await app.eval(measureChapters, [...WRITTEN_CHAPTERS, ...GIVEN_CHAPTERS], language, DAY);
@@ -62,6 +64,7 @@ before(async () => {
 after(() => app?.close());
 
 /** The faults of the chosen chapters' lines, as "chapter k line n (language, theme) rule: what". */
+/** @param {(chapter: number, line: number, rule: string) => boolean} [keep] */
 function faultsOf(chapters, keep = () => true) {
   const found = [];
   for (const mode of [NIGHT, DAY]) {

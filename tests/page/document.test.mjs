@@ -1,3 +1,4 @@
+// @ts-check
 // The document as the program serves it: its head, its local resources, the page
 // script and stylesheet from the store, and (in the real program) the command bridge.
 // In a program of its own: the resources are those of the process's first load, and
@@ -21,15 +22,15 @@ describe('the document', () => {
       viewport: document.querySelector('meta[name=viewport]')?.getAttribute('content'),
       bodyId: document.body.id,
       bodyClass: document.body.className,
-      moduleScripts: [...document.querySelectorAll('script[type=module]')].map((s) => [
+      moduleScripts: [.../** @type {NodeListOf<HTMLScriptElement>} */ (document.querySelectorAll('script[type=module]'))].map((s) => [
         new URL(s.src).pathname,
         s.hasAttribute('crossorigin'),
       ]),
-      classicScripts: [...document.querySelectorAll('script[src]:not([type])')].map((s) => new URL(s.src).pathname),
-      stylesheets: [...document.querySelectorAll('link[rel=stylesheet]')].map((l) => new URL(l.href).pathname),
+      classicScripts: [.../** @type {NodeListOf<HTMLScriptElement>} */ (document.querySelectorAll('script[src]:not([type])'))].map((s) => new URL(s.src).pathname),
+      stylesheets: [.../** @type {NodeListOf<HTMLLinkElement>} */ (document.querySelectorAll('link[rel=stylesheet]'))].map((l) => new URL(l.href).pathname),
       // the font faces, written in the head before the page stylesheet, which names some of the same families
-      fontFaces: [...document.querySelectorAll('head > style')].map((style) => [
-        [...style.sheet.cssRules].filter((rule) => rule instanceof CSSFontFaceRule).length,
+      fontFaces: [.../** @type {NodeListOf<HTMLStyleElement>} */ (document.querySelectorAll('head > style'))].map((style) => [
+        [...(style.sheet?.cssRules ?? [])].filter((rule) => rule instanceof CSSFontFaceRule).length,
         Boolean(style.compareDocumentPosition(document.querySelector('link[rel=stylesheet]')) & Node.DOCUMENT_POSITION_FOLLOWING),
       ]),
     }));
@@ -65,7 +66,7 @@ describe('the document', () => {
       };
       const [probe, fallback] = [span('"Petit Formal Script", serif'), span('serif')];
       document.body.append(probe, fallback);
-      await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+      await new Promise((resolve) => requestAnimationFrame(resolve));
       await document.fonts.ready;
       const drawn = { statuses: statuses('Petit Formal Script'), differs: probe.getBoundingClientRect().width !== fallback.getBoundingClientRect().width };
       probe.remove();
@@ -125,7 +126,7 @@ describe('the document', () => {
 describe('the command bridge', { skip: engine !== 'webkit' && 'only the real program has a shell' }, () => {
   const invoke = (command, args) =>
     app.evalAsync(
-      (c, a) => window.quorShell.invoke(c, a).then((value) => ({ value }), (error) => ({ error: String(error?.message ?? error) })),
+      (c, a) => /** @type {any} */ (window.quorShell).invoke(c, a).then((value) => ({ value }), (error) => ({ error: String(error?.message ?? error) })),
       command,
       args,
     );
@@ -158,7 +159,7 @@ describe('the command bridge', { skip: engine !== 'webkit' && 'only the real pro
       assert.deepEqual(await invoke('greet', args), { error: prefix + reason }, JSON.stringify(args));
     }
     const bytes = await app.evalAsync(() =>
-      window.quorShell.invoke('greet', new Uint8Array([1, 2, 3])).then((value) => ({ value }), (error) => ({ error: String(error?.message ?? error) })),
+      /** @type {any} */ (window.quorShell).invoke('greet', new Uint8Array([1, 2, 3])).then((value) => ({ value }), (error) => ({ error: String(error?.message ?? error) })),
     );
     assert.deepEqual(bytes, {
       error: prefix + 'command greet expected a value for key name but the IPC call used a bytes payload',

@@ -1,3 +1,4 @@
+// @ts-check
 // The editing engine on real keys and wheel turns (real X input in the program):
 // typing, deleting, caret, word, line and page moves, the wheel, font sizes,
 // caps lock, the repeat of the pending operation, and references that a chapter
@@ -5,8 +6,9 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
-import { caretPoint } from './lib/caret-point.mjs';
+import { caretPoint, clickCaret as clickCaretIn } from './lib/caret-point.mjs';
 import { tapModifiers } from './lib/taps.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 const SHIFT = '\uE008';
 const CONTROL = '\uE009';
@@ -26,8 +28,6 @@ const LINES = [
 ];
 
 function prepare(lines) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
   window.__state = () => {
     const c = window.quorPage.CursorState;
     const o = window.quorPage.OperationState;
@@ -62,10 +62,7 @@ const text = (selector) => document.querySelector(selector).textContent;
 describe('editing engine', () => {
   let app;
   /** Clicks so that the caret stands before character `offset` of the element's text. */
-  const clickCaret = async (selector, offset) => {
-    const p = await app.eval(caretPoint, selector, offset);
-    await app.clickPoint(p.x, p.y);
-  };
+  const clickCaret = (selector, offset) => clickCaretIn(app, selector, offset);
   /** Keys with time between them, so that two Shift presses make no double tap. */
   const keysApart = async (...values) => {
     for (const value of values) {
@@ -84,6 +81,7 @@ describe('editing engine', () => {
   });
   beforeEach(async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(prepare, LINES);
   });
   after(async () => {
@@ -184,6 +182,7 @@ describe('editing engine', () => {
   it('types at the start of the line once the caret has been moved to its start', async () => {
     // [how the caret got there, row, keys after a click before the word's third letter, the line's text
     // after typing "q" and "r", CaretOffset before typing, the caret count after "q"]
+    /** @type {[string, number, string[], string, number, number][]} */
     const cases = [
       ['arrows', 5, [LEFT, LEFT, LEFT], 'qrMyArray', 0, 1],
       ['Backspace', 5, [BACKSPACE, BACKSPACE], 'qrArray', 0, 1],
@@ -193,6 +192,7 @@ describe('editing engine', () => {
     ];
     for (const [how, row, keys, typed, startOffset, afterFirst] of cases) {
       await app.reload();
+      await app.eval(collectErrors);
       await app.eval(prepare, [...LINES, '<x-></x->--<t-><e-n>MyArray</e-n></t->']);
       await clickCaret(`#T${row} e-n`, 2);
       await app.keys(...keys);
@@ -232,7 +232,7 @@ describe('editing engine', () => {
     await app.keys(UP);
     let s = await app.eval(state);
     assert.deepEqual([s.LineNo, s.Element, s.CaretOffset, s.caret, s.LastCharOffset], [4, 'DIV', 1, 1, 2]);
-    assert.equal(await app.eval(() => document.activeElement.id), 'T4');
+    assert.equal(await app.eval(() => document.activeElement?.id), 'T4');
     await app.keys(UP, UP, UP, UP, UP);
     assert.equal((await app.eval(state)).LineNo, 0);
     await app.keys(...Array(10).fill(DOWN));
@@ -392,7 +392,7 @@ describe('editing engine', () => {
       const [w0, w1] = [...group.children].map((c) => c.getBoundingClientRect().width);
       const probe = document.createElement('div');
       probe.style.paddingLeft = `calc(${Math.max(w0, w1) / 16}em)`;
-      return { text: group.firstElementChild.textContent, actual: group.style.paddingLeft, expected: probe.style.paddingLeft };
+      return { text: /** @type {Element} */ (group.firstElementChild).textContent, actual: group.style.paddingLeft, expected: probe.style.paddingLeft };
     });
     assert.equal(padding.text, 'awwwb');
     assert.equal(padding.actual, padding.expected);
@@ -433,6 +433,7 @@ describe('editing engine with references left behind', () => {
   });
   beforeEach(async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(prepare, LINES);
   });
   after(async () => {
@@ -548,6 +549,7 @@ describe('a modifier pressed in the lines and released in a writing area', () =>
     const name = modifier === SHIFT ? 'Shift' : 'Control';
     it(`${name} released in the ${area} ends its hold`, async () => {
       await app.reload();
+      await app.eval(collectErrors);
       await app.eval(prepare, LINES);
       const target = await app.eval(showArea, area);
       assert.ok(target, `some point of the ${area} takes a click`);

@@ -1,3 +1,4 @@
+// @ts-check
 // A user's session on chapter 44 with real keys and the real wheel (X input in
 // the program): click into line 2, type, delete, move by characters and words,
 // change lines, scroll, page, resize the text with Control held, and toggle the
@@ -8,17 +9,14 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { openApp } from './lib/app.mjs';
+import { clickCaret } from './lib/caret-point.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 import { tapModifiers } from './lib/taps.mjs';
 
 const SHIFT = '\uE008';
 const CONTROL = '\uE009';
 const [LEFT, UP, RIGHT, DOWN] = ['\uE012', '\uE013', '\uE014', '\uE015'];
 const [BACKSPACE, PAGE_UP, PAGE_DOWN] = ['\uE003', '\uE00E', '\uE00F'];
-
-function watch() {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-}
 
 function cursor() {
   const c = window.quorPage.CursorState;
@@ -32,24 +30,13 @@ function cursor() {
   };
 }
 
-/** The point just after the last character of the element's text. */
-function endOf(selector) {
-  const element = document.querySelector(selector);
-  const text = element.lastChild;
-  const range = document.createRange();
-  range.setStart(text, text.length - 1);
-  range.setEnd(text, text.length);
-  const box = range.getBoundingClientRect();
-  return { x: box.right - 1, y: box.top + box.height / 2 };
-}
-
 const comment = () => document.querySelector('#T1 z-c').textContent;
 
 describe('an editing session on chapter 44', () => {
   let app;
   before(async () => {
     app = await openApp();
-    await app.eval(watch);
+    await app.eval(collectErrors);
   });
   after(async () => {
     await app?.close();
@@ -61,8 +48,7 @@ describe('an editing session on chapter 44', () => {
     assert.ok(start.endsWith('reveals it'));
 
     // Type at the end of line 2's comment, delete, move back and type again.
-    const end = await app.eval(endOf, '#T1 z-c');
-    await app.clickPoint(end.x, end.y);
+    await clickCaret(app, '#T1 z-c', start.length);
     assert.equal((await app.eval(cursor)).LineNo, 1);
     await app.keys(' ');
     await app.chord([SHIFT], 'q');

@@ -1,3 +1,4 @@
+// @ts-check
 // The find box (control-bar item 4): it opens with the keyboard in its field,
 // lists every matching line of the chapters and of an opened file as the user
 // types, draws them in the current language with the match marked, and shows a
@@ -6,6 +7,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 const FIND_ITEM = '#CONTROLBAR > :nth-child(8)';
 const LANGUAGE_ITEM = '#CONTROLBAR > :nth-child(13)';
@@ -14,13 +16,10 @@ const [DOWN, UP, ENTER, ESCAPE] = ['\uE015', '\uE013', '\uE007', '\uE00C'];
 /** The lines "deben" finds: every line whose keyword shows it in some language (the must phrases). */
 const DEBEN = ['6:1', '6:3', '9:2', '9:3', '9:4', '9:5', '9:17', '9:26', '12:2', '12:3', '12:4', '12:5', '12:16', '12:18', '12:43'];
 
-/** Runs in the page: counts the KEYBOARD events the classifier raises and the page's errors. */
+/** Runs in the page: counts the KEYBOARD events the classifier raises. */
 function installCounters() {
   window.__keyboard = 0;
-  window.__errors = [];
   document.addEventListener('KEYBOARD', () => (window.__keyboard += 1));
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-  window.addEventListener('unhandledrejection', (e) => window.__errors.push(String(e.reason)));
 }
 
 /** Runs in the page: what the box and the lines show now. */
@@ -32,12 +31,12 @@ function state() {
   return {
     visible: box.style.visibility,
     focused: document.activeElement === field,
-    heading: box.firstElementChild.textContent,
+    heading: /** @type {Element} */ (box.firstElementChild).textContent,
     query: field.textContent,
     message: document.getElementById('FINDMESSAGE').textContent,
     rows: rows.map((row) => ({
-      where: row.firstElementChild.textContent,
-      text: row.lastElementChild.textContent,
+      where: /** @type {Element} */ (row.firstElementChild).textContent,
+      text: /** @type {Element} */ (row.lastElementChild).textContent,
       marks: [...row.querySelectorAll('mark')].map((m) => m.textContent),
     })),
     current: q.FindBox.Current,
@@ -63,6 +62,7 @@ describe('find box', () => {
   let app;
   before(async () => {
     app = await openApp();
+    await app.eval(collectErrors, { rejections: true });
     await app.eval(installCounters);
   });
   after(async () => {

@@ -1,3 +1,4 @@
+// @ts-check
 // The page foundation: the event bus's delivery order through the real theme
 // flow, the day/night theme, the master font size, the side rules and the
 // fonts shipped with the page.
@@ -72,14 +73,14 @@ after(() => app?.close());
 
 // Page-side helpers; each eval call gets them as source and defines them again.
 const pageHelpers = () => {
-  window.fixtureOf = (className) => {
+  window.__fixtureOf = (className) => {
     const element = document.createElement('div');
     element.className = className;
     element.dataset.fixture = className;
     document.body.append(element);
     return element;
   };
-  window.dayNightRequest = (arg1) =>
+  window.__dayNightRequest = (arg1) =>
     document.dispatchEvent(new CustomEvent('CONTROLBAR', { detail: { Category: 'DAYNIGHTchanged', Arg1: arg1 } }));
   /**
    * The inline value of `property` on every element of `className`, fixtures marked. Two kinds are
@@ -87,20 +88,20 @@ const pageHelpers = () => {
    * MI listener) and carry their own colours instead: the markup panel's words, and the monitor's
    * caps-lock value, whose whole inline style each refresh replaces.
    */
-  window.inlineValues = (className, property) => {
+  window.__inlineValues = (className, property) => {
     const capsLockValue = window.quorPage.MonitorPanel?.EventsArea.children[7];
     return [...document.getElementsByClassName(className)]
       .filter((e) => e !== capsLockValue && !e.closest('#QUORETTE > *'))
       .map((e) => e.style.getPropertyValue(property));
   };
-  window.rootValue = (property) => getComputedStyle(document.documentElement).getPropertyValue(property).trim();
+  window.__rootValue = (property) => getComputedStyle(document.documentElement).getPropertyValue(property).trim();
 };
 const inPage = (fn, ...args) => app.eval(`function (...a) { (${pageHelpers})(); return (${fn})(...a); }`, ...args);
 
 /** Every themed element's inline value for each row, grouped by row. */
 function readThemedValues(themed) {
   return inPage(
-    (rows) => rows.map(([className, property]) => ({ className, property, values: window.inlineValues(className, property) })),
+    (rows) => rows.map(([className, property]) => ({ className, property, values: window.__inlineValues(className, property) })),
     themed,
   );
 }
@@ -118,14 +119,14 @@ describe('day/night theme', () => {
   it('gives every themed element built during start-up the night values, and the stylesheet both families', async () => {
     const start = await inPage(
       (rows) => ({
-        declared: rows.map(([, property]) => [window.rootValue('--d' + property.slice(4)), window.rootValue('--n' + property.slice(4))]),
+        declared: rows.map(([, property]) => [window.__rootValue('--d' + property.slice(4)), window.__rootValue('--n' + property.slice(4))]),
         // The body and the side rules exist from the first steps of start-up.
         builtEarly: [document.body, document.getElementById('LHSLine'), document.getElementById('RHSLine')].map((e) =>
           e.style.getPropertyValue(e === document.body ? '--dnBODYBackground' : '--dnEXTERNAL01Background'),
         ),
         bodyBackground: getComputedStyle(document.body).backgroundColor,
         ruleBackground: getComputedStyle(document.getElementById('LHSLine')).backgroundColor,
-        highlight: window.rootValue('--dnHIGHLIGHTBARBackground'),
+        highlight: window.__rootValue('--dnHIGHLIGHTBARBackground'),
         state: window.quorPage.ThemeState,
       }),
       THEMED,
@@ -150,7 +151,7 @@ describe('day/night theme', () => {
       const onBar = (e) => log.push(['CONTROLBAR', e.detail.Category, bodyValue(), window.quorPage.GlobalSettings.DaytimeMode]);
       document.addEventListener('MI', onMI);
       document.addEventListener('CONTROLBAR', onBar);
-      window.dayNightRequest('--n');
+      window.__dayNightRequest('--n');
       log.push(['returned', bodyValue()]);
       document.removeEventListener('MI', onMI);
       document.removeEventListener('CONTROLBAR', onBar);
@@ -167,8 +168,8 @@ describe('day/night theme', () => {
     const classes = [...new Set(THEMED.map(([c]) => c))];
     const day = await inPage((classes) => {
       // The control bar and most panels are built by later work: stand-ins of every class.
-      for (const c of classes) window.fixtureOf(c);
-      window.dayNightRequest('--n');
+      for (const c of classes) window.__fixtureOf(c);
+      window.__dayNightRequest('--n');
       const style = (c) => getComputedStyle(document.querySelector(`[data-fixture=${c}]`));
       return {
         mode: window.quorPage.GlobalSettings.DaytimeMode,
@@ -179,7 +180,7 @@ describe('day/night theme', () => {
         wordWeight: style('sOW').fontWeight,
         bar: style('sCONTROLBAR').backgroundImage,
         rule: getComputedStyle(document.getElementById('RHSLine')).backgroundColor,
-        highlight: window.rootValue('--dnHIGHLIGHTBARBackground'),
+        highlight: window.__rootValue('--dnHIGHLIGHTBARBackground'),
       };
     }, classes);
     assert.equal(day.mode, '--d');
@@ -195,12 +196,12 @@ describe('day/night theme', () => {
 
     // The switch's own Arg1 is not consulted: the same Arg1 flips back.
     const night = await inPage(() => {
-      window.dayNightRequest('--n');
+      window.__dayNightRequest('--n');
       return {
         mode: window.quorPage.GlobalSettings.DaytimeMode,
         page: getComputedStyle(document.body).backgroundColor,
         keyword: getComputedStyle(document.querySelector('[data-fixture=sKW]')).color,
-        highlight: window.rootValue('--dnHIGHLIGHTBARBackground'),
+        highlight: window.__rootValue('--dnHIGHLIGHTBARBackground'),
       };
     });
     assert.deepEqual(night, { mode: '--n', page: 'rgb(17, 17, 18)', keyword: 'rgb(98, 98, 98)', highlight: '#161619' });
@@ -211,11 +212,11 @@ describe('day/night theme', () => {
     const seen = await inPage(
       (monitorClasses, weekdays, codes) => {
         const raiseMI = (detail) => document.dispatchEvent(new CustomEvent('MI', { detail }));
-        const existingMonitor = monitorClasses.map((c) => window.fixtureOf(c));
-        window.dayNightRequest('--n'); // day; the monitor stand-ins take day values
-        const keyword = window.fixtureOf('sKW');
-        const rule = window.fixtureOf('sEXTERNAL01');
-        const lateMonitor = monitorClasses.map((c) => window.fixtureOf(c));
+        const existingMonitor = monitorClasses.map((c) => window.__fixtureOf(c));
+        window.__dayNightRequest('--n'); // day; the monitor stand-ins take day values
+        const keyword = window.__fixtureOf('sKW');
+        const rule = window.__fixtureOf('sEXTERNAL01');
+        const lateMonitor = monitorClasses.map((c) => window.__fixtureOf(c));
         const snapshot = () => ({
           state: window.quorPage.ThemeState,
           keyword: keyword.style.getPropertyValue('--dnKWColor'),
@@ -229,7 +230,7 @@ describe('day/night theme', () => {
         const first = snapshot();
         raiseMI({ Category: 'LANGUAGEchanged!', Arg1: 0, Arg2: weekdays, Arg3: codes });
         const second = snapshot();
-        window.dayNightRequest('--d'); // night again, the monitor flag back to Monitoring
+        window.__dayNightRequest('--d'); // night again, the monitor flag back to Monitoring
         return { existingBefore, first, second, after: snapshot() };
       },
       MONITOR_CLASSES,
@@ -263,11 +264,11 @@ describe('master font size', () => {
     const sizes = await inPage(() => {
       const probe = document.createElement('div');
       probe.style.cssText = 'position:absolute;width:10rem;height:1rem';
-      const number = window.fixtureOf('sLINENUMBER');
+      const number = window.__fixtureOf('sLINENUMBER');
       document.body.append(probe);
       const read = () => ({
         root: getComputedStyle(document.documentElement).fontSize,
-        property: window.rootValue('--MasterFontSize'),
+        property: window.__rootValue('--MasterFontSize'),
         probeWidth: probe.getBoundingClientRect().width,
         // WebKit reports 20.799999px for 20.8px
         lineNumber: Math.round(parseFloat(getComputedStyle(number).fontSize) * 10) / 10,
@@ -371,7 +372,7 @@ describe('fonts shipped with the page', () => {
       for (const family of ['"STIXTwoText"', '"Source Sans 3"', '"EB Garamond"']) {
         drawn[family] = width(`${family}, monospace`) !== width('monospace');
       }
-      return { loaded, drawn, mathFamily: window.rootValue('--MathSerif') };
+      return { loaded, drawn, mathFamily: window.__rootValue('--MathSerif') };
     });
     for (const [query, result] of Object.entries(fonts.loaded)) {
       assert.ok(result.faces > 0, `${query}: a face loads`);

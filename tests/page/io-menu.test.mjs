@@ -1,13 +1,16 @@
+// @ts-check
 // The I/O menu and, on the real program, the desktop's own dialogs driven with
 // real keys: save as, save, open, a refused file, the unsaved-edits question and
 // the window's title.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, existsSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { openApp, engine } from './lib/app.mjs';
+import { dropOnWindow } from './lib/drag-source.mjs';
+import { poll, sleep, waitFor } from './lib/waiting.mjs';
 
 const menuState = () => {
   const menu = document.getElementById('IOMENU');
@@ -15,7 +18,7 @@ const menuState = () => {
     visibility: menu.style.visibility,
     labels: [...menu.children].map((entry) => entry.textContent),
     disabled: [...menu.children].map((entry) => entry.getAttribute('aria-disabled')),
-    titles: [...menu.children].map((entry) => entry.title),
+    titles: [...menu.children].map((entry) => /** @type {HTMLElement} */ (entry).title),
   };
 };
 const ioItem = '#CONTROLBAR > span.sCONTROLBARITEM:nth-of-type(5)';
@@ -27,17 +30,16 @@ function xdotool(...args) {
 
 /** Waits for a window whose name matches `name` and returns its id. */
 async function windowNamed(name) {
-  const deadline = Date.now() + 15000;
-  while (Date.now() < deadline) {
+  const ids = () => {
     try {
-      const ids = xdotool('search', '--onlyvisible', '--name', name).split('\n').filter(Boolean);
-      if (ids.length > 0) return ids[ids.length - 1];
+      return xdotool('search', '--onlyvisible', '--name', name).split('\n').filter(Boolean);
     } catch {
-      // none yet
+      return []; // none yet
     }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`no window named ${name}`);
+  };
+  const { value, met } = await poll(ids, (found) => found.length > 0, { timeout: 15000, every: 100 });
+  if (!met) throw new Error(`no window named ${name}`);
+  return value[value.length - 1];
 }
 
 function isShown(id) {
@@ -49,23 +51,11 @@ function isShown(id) {
 }
 
 async function windowGone(id, timeout = 10000) {
-  const deadline = Date.now() + timeout;
-  while (Date.now() < deadline) {
-    if (!isShown(id)) return true;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  return false;
+  return (await poll(() => isShown(id), (shown) => !shown, { timeout, every: 100 })).met;
 }
 
-async function until(what, check) {
-  const deadline = Date.now() + 10000;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
+/** Waits for `check` to find something (for at most 10 s); resolves with what it found. @returns {Promise<any>} */
+const until = (what, check) => waitFor(what, check, Boolean, { timeout: 10000, every: 100 });
 
 /** Types a path into a file dialog's location and accepts it. */
 async function answerFileDialog(title, path) {
@@ -76,7 +66,7 @@ async function answerFileDialog(title, path) {
   if (title.startsWith('Open')) xdotool('key', '--clearmodifiers', 'ctrl+l');
   xdotool('key', '--clearmodifiers', 'ctrl+a');
   xdotool('type', '--delay', '20', path);
-  await new Promise((r) => setTimeout(r, 300));
+  await sleep(300);
   // The first Return may only accept the location's completion.
   for (let attempt = 0; attempt < 3; attempt += 1) {
     xdotool('key', '--clearmodifiers', 'Return');
@@ -85,43 +75,12 @@ async function answerFileDialog(title, path) {
   throw new Error(`the dialog ${title} stays open`);
 }
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
 /** Folders the tests write their files into, removed at the end. */
 const folders = [];
 function newFolder(prefix) {
   const folder = mkdtempSync(join(tmpdir(), prefix));
   folders.push(folder);
   return folder;
-}
-
-/** Drags `uri` from the suite's drag source (as a file manager offers it) onto an empty stretch of the window. */
-async function dropOnWindow(uri) {
-  const dragSource = join(dirname(process.env.QUOR_PROGRAM), 'quor-drag-source');
-  if (!existsSync(dragSource)) throw new Error(`missing ${dragSource}: build the program first`);
-  const source = spawn(dragSource, [uri], { env: process.env, stdio: ['ignore', 'pipe', 'inherit'] });
-  const ended = new Promise((r) => source.on('exit', r));
-  await new Promise((resolve, reject) => {
-    source.stdout.on('data', (chunk) => String(chunk).includes('ready') && resolve());
-    source.on('exit', (code) => reject(new Error(`the drag source ended (${code}) before it showed`)));
-    setTimeout(() => reject(new Error('the drag source did not show')), 10000);
-  });
-  const sourceWindow = xdotool('search', '--sync', '--onlyvisible', '--name', '^quor-drag-source$').split('\n')[0];
-  const geometry = xdotool('getwindowgeometry', '--shell', sourceWindow);
-  const g = Object.fromEntries(geometry.split('\n').map((l) => l.split('=')).map(([k, v]) => [k, Number(v)]));
-  const [sx, sy] = [g.X + Math.round(g.WIDTH / 2), g.Y + Math.round(g.HEIGHT / 2)];
-  const [tx, ty] = [sx < 960 ? 1500 : 400, 1000];
-  xdotool('mousemove', '--sync', String(sx), String(sy));
-  xdotool('mousedown', '1');
-  for (let step = 1; step <= 12; step += 1) {
-    xdotool('mousemove', '--sync', String(Math.round(sx + ((tx - sx) * step) / 12)), String(Math.round(sy + ((ty - sy) * step) / 12)));
-    await sleep(40);
-  }
-  xdotool('mousemove', '--sync', String(tx + 3), String(ty + 3));
-  await sleep(200);
-  xdotool('mouseup', '1');
-  await Promise.race([ended, sleep(5000)]);
-  if (source.exitCode === null) source.kill();
 }
 
 describe('I/O menu', () => {

@@ -1,3 +1,4 @@
+// @ts-check
 // The keyboard classifier on real key events: every key but F5 is taken from
 // the browser and announced as KEYBOARD; modifiers as taps; the wheel over the
 // lines as WE. In the program the keys are real X keys (xdotool).
@@ -6,6 +7,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { engine, openApp } from './lib/app.mjs';
 import { tapModifiers } from './lib/taps.mjs';
+import { poll } from './lib/waiting.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 const SHIFT = '\uE008';
 const CONTROL = '\uE009';
@@ -13,8 +16,7 @@ const ALT = '\uE00A';
 
 /** Logs, per keydown, its code, whether its default was cancelled and what KEYBOARD said. */
 function record() {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
+  /** @type {{ keys: { code: string, key: string, cancelled: boolean, raised: string[][] }[], taps: string[], wheel: [string, number][] }} */
   const log = (window.__log = { keys: [], taps: [], wheel: [] });
   let raised = [];
   document.addEventListener('KEYBOARD', (e) => {
@@ -37,6 +39,7 @@ describe('keyboard classifier', () => {
   });
   beforeEach(async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(record);
   });
   after(async () => {
@@ -82,7 +85,7 @@ describe('keyboard classifier', () => {
   it('keeps the focus on its line when Tab is pressed', async () => {
     await app.click('#T1 z-c');
     await app.keys('\uE004', '\uE004');
-    assert.equal(await app.eval(() => document.activeElement.id), 'T1');
+    assert.equal(await app.eval(() => document.activeElement?.id), 'T1');
   });
 
   it('leaves F5 alone', async () => {
@@ -112,7 +115,7 @@ describe('keyboard classifier', () => {
       // The page's start counts as the last release: begin once it is out of the tap windows.
       await new Promise((r) => setTimeout(r, Math.max(0, 300 - performance.now())));
       const shift = (type, repeat) =>
-        document.activeElement.dispatchEvent(
+        /** @type {Element} */ (document.activeElement).dispatchEvent(
           new KeyboardEvent(type, { key: 'Shift', code: 'ShiftLeft', shiftKey: type === 'keydown', repeat, bubbles: true, cancelable: true }),
         );
       const before = window.quorPage.ModifierTapState.LastRelease;
@@ -148,6 +151,7 @@ describe('the reload key', { skip: engine !== 'webkit' && 'only the program has 
   let app;
   before(async () => {
     app = await openApp({ freshProcess: true });
+    await app.eval(collectErrors);
     await app.eval(record);
   });
   after(async () => {
@@ -160,13 +164,9 @@ describe('the reload key', { skip: engine !== 'webkit' && 'only the program has 
     const first = await app.eval(mark);
     // Not through app.realInput: the document that would count the key goes away.
     execFileSync('xdotool', ['key', 'F5']);
-    const deadline = Date.now() + 30000;
-    let now = await app.eval(probe).catch(() => null);
-    while (!(now && now.origin !== first && now.ready === 'complete')) {
-      assert.ok(Date.now() < deadline, 'the page reloads');
-      await new Promise((r) => setTimeout(r, 50));
-      now = await app.eval(probe).catch(() => null);
-    }
+    const reloaded = (p) => p && p.origin !== first && p.ready === 'complete';
+    const { value: now, met } = await poll(() => app.eval(probe).catch(() => null), reloaded, { timeout: 30000, every: 50 });
+    assert.ok(met, 'the page reloads');
     assert.equal(now.marked, false);
     // The start-up ran again: chapter 44 with line 2 current.
     assert.equal(await app.eval(() => window.quorPage.CursorState.LineNo), 1);

@@ -1,3 +1,4 @@
+// @ts-check
 // A language change redraws the lines in place: each keyword looks its word up
 // again and every other node stays. What it draws must be what a fresh load of
 // the chapter in that language draws, for every chapter, every language and any
@@ -6,6 +7,8 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { clickCaret } from './lib/caret-point.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 let app;
 before(async () => {
@@ -15,8 +18,6 @@ after(() => app?.close());
 
 /** Runs in the page: helpers to choose a language (the menu's road) and to read the drawn lines. */
 function installProbe() {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
   window.__choose = (language) => window.quorPage.ControlBar.chooseLanguage(language);
   /**
    * Rows 1 to the last (row 0 is never redrawn) as markup, each element's inline
@@ -27,7 +28,7 @@ function installProbe() {
    */
   window.__drawnLines = () =>
     window.quorPage.LineView.Line.slice(1).map((row) => {
-      const copy = row.TextDIV.cloneNode(true);
+      const copy = /** @type {HTMLElement} */ (row.TextDIV.cloneNode(true));
       for (const element of [copy, ...copy.querySelectorAll('*')]) {
         if (!element.hasAttribute('style')) continue;
         const style = element.style;
@@ -44,11 +45,13 @@ function installProbe() {
 
 describe('language change, redrawn in place', () => {
   it('draws every chapter as a fresh load in the new language, from any language before it', async () => {
+    await app.eval(collectErrors);
     await app.eval(installProbe);
     const report = await app.eval(() => {
       const page = window.quorPage;
       const chapters = page.ChapterLines.length;
       // Fresh loads in each language: the reference.
+      /** @type {string[][][]} */
       const fresh = [];
       for (let language = 0; language < 6; language++) {
         window.__choose(language);
@@ -87,6 +90,7 @@ describe('language change, redrawn in place', () => {
 
   it('keeps every node but the keywords words, and the caret, CursorState and the seeds working', async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(installProbe);
     const seen = await app.eval(() => {
       const page = window.quorPage;
@@ -94,7 +98,7 @@ describe('language change, redrawn in place', () => {
       const cell = page.LineView.Line[3].TextDIV;
       // A caret inside a literal's text, as a click leaves it.
       const literal = cell.querySelector('l-p');
-      const text = literal.firstChild;
+      const text = /** @type {Text} */ (literal.firstChild);
       getSelection().setBaseAndExtent(text, 2, text, 2);
       literal.click();
       const before = {
@@ -112,7 +116,7 @@ describe('language change, redrawn in place', () => {
       return {
         cursor: [page.CursorState.LineNo, page.CursorState.CaretOffset, page.CursorState.Element === before.Element],
         before: [before.LineNo, before.CaretOffset],
-        elementConnected: before.Element.isConnected,
+        elementConnected: /** @type {Element} */ (before.Element).isConnected,
         caret: [selection.focusNode === text, selection.focusOffset],
         kept: nodes.every((e) => e.isConnected),
         // Only keywords' words change: no attribute is written and no line's other node is replaced.
@@ -130,12 +134,14 @@ describe('language change, redrawn in place', () => {
 
   it('writes each changed text once, and nothing when the language is chosen again', async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(installProbe);
     const seen = await app.eval(() => {
       const page = window.quorPage;
       page.loadChapter(12);
       const record = (language) => {
         // Nodes made by the change (the markup panel's new words) are styled as they are made: only older ones count.
+        /** @type {Set<Node>} */
         const existing = new Set(document.querySelectorAll('*'));
         const records = [];
         const observer = new MutationObserver((list) => records.push(...list));
@@ -169,6 +175,7 @@ describe('language change, redrawn in place', () => {
 
   it('keeps text typed after a German tail after it, and the tail drawn once', async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(installProbe);
     // A line whose phrase draws "müssen … sein" in German.
     const LINE = '<x-></x-><t-><c-e>planets</c-e></t->&#8203;<t-><k-u v=e L=1></k-u></t->&#8203;<t-><l-p>round</l-p></t->';
@@ -178,15 +185,7 @@ describe('language change, redrawn in place', () => {
       window.quorPage.LineView.loadLines([...Array(8).fill('<x-></x->'), line]);
     }, LINE);
     // The caret after "round", moved on to the line's end (after the tail), then two letters typed.
-    const point = await app.eval(() => {
-      const text = document.querySelector('#T8 l-p').firstChild;
-      const range = document.createRange();
-      range.setStart(text, 4);
-      range.setEnd(text, 5);
-      const box = range.getBoundingClientRect();
-      return { x: Math.round(box.right - 1), y: Math.round(box.top + box.height / 2) };
-    });
-    await app.clickPoint(point.x, point.y);
+    await clickCaret(app, '#T8 l-p', 'round'.length);
     const s = await app.eval(() => window.quorPage.CursorState);
     await app.keys(...Array(Math.max(0, s.LastCharOffset - s.CaretOffset)).fill('\uE014'));
     await app.keys('x', 'y');

@@ -1,9 +1,12 @@
+// @ts-check
 // The line view under the pointer and the bus: the highlight bar, the numbers
 // sensor, keyword and seed clicks, selections in text segments, the redraw on a
 // language change, and rows that vanished with a shorter chapter.
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { caretPoint } from './lib/caret-point.mjs';
+import { collectErrors, installReaders, readerSources } from './lib/in-page.mjs';
 
 
 const NIGHT_BAR = 'rgb(22, 22, 25)';
@@ -34,13 +37,6 @@ function cursor() {
   };
 }
 
-/** Collects uncaught errors in the page (a listener that throws reports there) and installs the readers. */
-function prepare(readers) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-  for (const [name, source] of Object.entries(readers)) window[name] = (0, eval)(`(${source})`);
-}
-
 function switchDayNight() {
   document.dispatchEvent(new CustomEvent('CONTROLBAR', { detail: { Category: 'DAYNIGHTchanged', Arg1: '--n' } }));
 }
@@ -63,7 +59,8 @@ describe('line view under the pointer', () => {
   });
   beforeEach(async () => {
     await app.reload();
-    await app.eval(prepare, { __cursor: cursor.toString(), __bars: bars.toString() });
+    await app.eval(collectErrors);
+    await app.eval(installReaders, readerSources({ __cursor: cursor, __bars: bars }));
   });
   after(async () => {
     await app?.close();
@@ -140,18 +137,7 @@ describe('line view under the pointer', () => {
       ]),
     );
     // Pixel positions of characters of the first segment.
-    const at = await app.eval(() => {
-      const text = document.querySelector('#T4 s-').firstChild;
-      const x = (offset) => {
-        const r = document.createRange();
-        r.setStart(text, offset);
-        r.setEnd(text, offset + 1);
-        const box = r.getBoundingClientRect();
-        return { x: box.left + 1, y: box.top + box.height / 2 };
-      };
-      return { start: x(0), fourth: x(3) };
-    });
-    await app.drag(at.start, at.fourth);
+    await app.drag(await app.eval(caretPoint, '#T4 s-', 0), await app.eval(caretPoint, '#T4 s-', 3));
     const selected = await app.eval(() => {
       const s = window.quorPage.CursorState.Selection;
       return s && { end: s.EndElement.tagName, text: s.Text.toString(), caret: s.EndCaret, ...window.__cursor() };
@@ -174,17 +160,17 @@ describe('line view under the pointer', () => {
     await app.eval(() => window.quorPage.loadChapter(1));
     const before = await app.eval(() => {
       // Mark each row's elements and give row 2 a tail left over from an earlier drawing.
-      for (const e of document.querySelectorAll('#BASE x-')) e.__old = true;
+      for (const e of document.querySelectorAll('#BASE x-')) /** @type {any} */ (e).__old = true;
       const tail = document.createElement('t-');
       tail.setAttribute('tail', '1');
       document.getElementById('T2').append(tail);
-      return [...document.querySelectorAll('#BASE k-o[L]')].map((k) => [k.closest('div').id, k.textContent]);
+      return [...document.querySelectorAll('#BASE k-o[L]')].map((k) => [/** @type {HTMLElement} */ (k.closest('div')).id, k.textContent]);
     });
     await app.eval(changeLanguage, 3);
     const afterChange = await app.eval(() => ({
-      kept: [...document.querySelectorAll('#BASE > div[id^="T"]')].map((c) => c.firstElementChild?.__old === true),
+      kept: [...document.querySelectorAll('#BASE > div[id^="T"]')].map((c) => /** @type {any} */ (c.firstElementChild)?.__old === true),
       tails: document.querySelectorAll('#T2 [tail]').length,
-      keywords: [...document.querySelectorAll('#BASE k-o[L]')].map((k) => [k.closest('div').id, k.textContent]),
+      keywords: [...document.querySelectorAll('#BASE k-o[L]')].map((k) => [/** @type {HTMLElement} */ (k.closest('div')).id, k.textContent]),
     }));
     // The rows keep their elements: only the keywords' words are drawn again.
     assert.deepEqual(afterChange.kept, [true, true, true, true, true, true]);

@@ -1,3 +1,4 @@
+// @ts-check
 // The line view's layout of a chapter (row tops, short lines, seeds, commented-out
 // lines) and the caret-offset operations the editor builds on.
 import { after, before, describe, it } from 'node:test';
@@ -10,7 +11,7 @@ function layout() {
   const cells = [...document.querySelectorAll('#BASE > div[id^="T"]')];
   const top0 = cells[0].getBoundingClientRect().top;
   return cells.map((cell) => {
-    const label = document.getElementById(cell.id.slice(1)).firstElementChild;
+    const label = /** @type {Element} */ (document.getElementById(cell.id.slice(1)).firstElementChild);
     return {
       top: Math.round(((cell.getBoundingClientRect().top - top0) / rootPx) * 100) / 100,
       seed: cell.querySelector(':scope > div') !== null,
@@ -35,7 +36,7 @@ describe('line view layout', () => {
       const v = window.quorPage.LineView;
       const order = [...document.body.children];
       const at = (e) => order.indexOf(e);
-      const band = v.UpperCover.previousElementSibling;
+      const band = /** @type {Element} */ (v.UpperCover.previousElementSibling);
       return {
         band: band.className,
         order: [at(band), at(v.UpperCover), at(v.Base), at(v.NumbersVeil), at(v.NumbersSensor)],
@@ -106,7 +107,7 @@ describe('line view layout', () => {
     );
     const commented = await app.eval(() => {
       const cell = document.getElementById('T7');
-      const mark = cell.firstElementChild.querySelector('span');
+      const mark = /** @type {Element} */ (cell.firstElementChild).querySelector('span');
       return {
         dashes: cell.childNodes[1].textContent,
         mark: mark && [mark.textContent, mark.style.position, mark.style.left, mark.style.color],
@@ -126,7 +127,7 @@ describe('line view layout', () => {
       window.quorPage.loadChapter(12);
       return [...document.querySelectorAll('#BASE > div[id^="T"]')]
         .filter((c) => c.style.opacity === '0.5')
-        .map((c) => [c.firstElementChild.lastElementChild?.textContent, c.childNodes[1].textContent]);
+        .map((c) => [/** @type {Element} */ (c.firstElementChild).lastElementChild?.textContent, c.childNodes[1].textContent]);
     });
     assert.deepEqual(dimmed, [['--', '']]);
   });
@@ -179,7 +180,7 @@ describe('caret offsets', () => {
       const { measureCaretOffset } = window.quorPage.CaretOperations;
       const noSelection = (window.getSelection().removeAllRanges(), measureCaretOffset(document.getElementById('T0')));
       // The selection ends right after "f".
-      const f = document.querySelector('#B b').firstChild;
+      const f = /** @type {Text} */ (document.querySelector('#B b').firstChild);
       window.getSelection().setBaseAndExtent(f, 0, f, 1);
       const at = (id) => measureCaretOffset(document.getElementById(id));
       return { noSelection, cell: at('T0'), A: at('A'), B: at('B'), C: at('C') };
@@ -203,7 +204,7 @@ describe('caret offsets', () => {
         (o, e) => {
           const cell = document.getElementById('T0');
           cell.focus();
-          const abc = document.getElementById('A').firstChild;
+          const abc = /** @type {Text} */ (document.getElementById('A').firstChild);
           window.getSelection().setBaseAndExtent(abc, 0, abc, 3);
           window.quorPage.CaretOperations.placeCaret(o, e);
           const r = window.getSelection().getRangeAt(0);
@@ -220,8 +221,8 @@ describe('caret offsets', () => {
   it('does not place a caret while no element has focus', async () => {
     const placed = await app.eval(() => {
       // A selection in the title line, which is not editable: the body keeps the focus.
-      const title = window.quorPage.TitleLine.querySelector('b').firstChild;
-      document.activeElement.blur();
+      const title = /** @type {Text} */ (window.quorPage.TitleLine.querySelector('b').firstChild);
+      /** @type {HTMLElement} */ (document.activeElement).blur();
       window.getSelection().setBaseAndExtent(title, 1, title, 1);
       const focused = document.activeElement === document.body;
       window.quorPage.CaretOperations.placeCaret(0, false);
@@ -236,7 +237,7 @@ describe('caret offsets', () => {
       const cursor = window.quorPage.CursorState;
       const cell = document.getElementById('T0');
       cell.focus();
-      const abc = document.getElementById('A').firstChild;
+      const abc = /** @type {Text} */ (document.getElementById('A').firstChild);
       window.getSelection().setBaseAndExtent(abc, 1, abc, 1);
       cursor.CaretOffset = 1;
       const seen = [];

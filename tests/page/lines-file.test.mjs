@@ -1,3 +1,4 @@
+// @ts-check
 // The lines file in the page: every chapter saved and opened again in every
 // language draws the same; refused files leave the shown lines as they were;
 // hostile files run nothing, load nothing and change nothing outside the lines.
@@ -105,6 +106,7 @@ describe('lines file', () => {
   });
 
   it('refuses what is not a lines file, naming the file and the reason, and keeps the shown lines', async () => {
+    /** @type {[string, string, RegExp][]} */
     const cases = [
       ['empty.quor', '', /empty\.quor.*not a quor lines file/],
       ['notes.txt', 'some notes\n', /notes\.txt.*not a quor lines file/],

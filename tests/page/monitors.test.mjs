@@ -1,27 +1,23 @@
+// @ts-check
 // The monitor panel, the markup panel and the clock badge: what they show after
 // start-up, a click on a notation element, a seed click, a key, a theme and a
 // language change, and at given times.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { collectErrors, installReaders, readerSources } from './lib/in-page.mjs';
 
 const NBSP = '\u00A0';
 
-/**
- * Collects uncaught errors and the QUORETTE events (capturing on the window,
- * before the page's listener), and installs the readers below in the page.
- */
-function installRecorder(readers) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
+/** Records the QUORETTE events (capturing on the window, before the page's listener). */
+function installRecorder() {
   window.__quorettes = [];
   window.addEventListener('QUORETTE', (e) => window.__quorettes.push(e.detail.Element.tagName), true);
-  for (const [name, source] of Object.entries(readers)) window[name] = (0, eval)(`(${source})`);
 }
 
 /** The lower area's values, row by row. */
 function eventsValues() {
-  const area = window.quorPage.MonitorPanel.EventsArea;
+  const area = /** @type {NonNullable<typeof window.quorPage.MonitorPanel>} */ (window.quorPage.MonitorPanel).EventsArea;
   return [...area.children].filter((_, i) => i % 2 === 1).map((e) => e.textContent);
 }
 
@@ -46,11 +42,7 @@ function markupPanel() {
   };
 }
 
-const READERS = {
-  eventsValues: eventsValues.toString(),
-  recordsAsRows: recordsAsRows.toString(),
-  markupPanel: markupPanel.toString(),
-};
+const READERS = readerSources({ __eventsValues: eventsValues, __recordsAsRows: recordsAsRows, __markupPanel: markupPanel });
 
 // Rows 0 to 3 lie under the covers at the top of the window; the lines to click start at row 4.
 const LINES = [
@@ -74,7 +66,9 @@ describe('monitor panel', () => {
   let app;
   before(async () => {
     app = await openApp();
-    await app.eval(installRecorder, READERS);
+    await app.eval(collectErrors);
+    await app.eval(installRecorder);
+    await app.eval(installReaders, READERS);
   });
   after(async () => {
     await app?.close();
@@ -82,7 +76,7 @@ describe('monitor panel', () => {
 
   it('stands on the right: symbols without values, "names" twice, events with their labels', async () => {
     const built = await app.eval(() => {
-      const { Panel, SymbolsArea, EventsArea } = window.quorPage.MonitorPanel;
+      const { Panel, SymbolsArea, EventsArea } = /** @type {NonNullable<typeof window.quorPage.MonitorPanel>} */ (window.quorPage.MonitorPanel);
       const rows = (area) =>
         [...area.children].map((e) => [e.className, e.style.top, e.textContent]).reduce((pairs, cell, i) => {
           if (i % 2 === 0) pairs.push([cell]);
@@ -127,11 +121,11 @@ describe('monitor panel', () => {
     await app.eval(() => Object.assign(window.quorPage.OperationState, { Operand: 'caps', Operator: 'q', Operation: 'symbolentry', CapsLock: 1 }));
     await app.click('#T6 k-o');
     const shown = await app.eval(() => ({
-      values: window.eventsValues(),
-      expected: window.recordsAsRows(),
+      values: window.__eventsValues(),
+      expected: window.__recordsAsRows(),
       caret: window.quorPage.CursorState.CaretOffset,
-      mark: window.quorPage.MonitorPanel.EventsArea.children[7].style.cssText,
-      markColour: getComputedStyle(window.quorPage.MonitorPanel.EventsArea.children[7]).color,
+      mark: /** @type {NonNullable<typeof window.quorPage.MonitorPanel>} */ (window.quorPage.MonitorPanel).EventsArea.children[7].style.cssText,
+      markColour: getComputedStyle(/** @type {NonNullable<typeof window.quorPage.MonitorPanel>} */ (window.quorPage.MonitorPanel).EventsArea.children[7]).color,
     }));
     assert.equal(shown.values[0], '7');
     assert.ok(shown.caret > 0);
@@ -158,7 +152,7 @@ describe('monitor panel', () => {
   it('mirrors the records after a key', async () => {
     await app.click('#T6 k-o');
     await app.keys('\uE014');
-    const shown = await app.eval(() => ({ values: window.eventsValues(), expected: window.recordsAsRows() }));
+    const shown = await app.eval(() => ({ values: window.__eventsValues(), expected: window.__recordsAsRows() }));
     assert.deepEqual(shown.values, shown.expected);
     assert.deepEqual(await app.eval(() => window.__errors), []);
   });
@@ -168,7 +162,9 @@ describe('markup panel', () => {
   let app;
   before(async () => {
     app = await openApp();
-    await app.eval(installRecorder, READERS);
+    await app.eval(collectErrors);
+    await app.eval(installRecorder);
+    await app.eval(installReaders, READERS);
     await app.eval((lines) => window.quorPage.LineView.loadLines(lines), LINES);
   });
   after(async () => {
@@ -217,13 +213,13 @@ describe('markup panel', () => {
 
   it('leaves CursorState alone when a word inside the panel is clicked', async () => {
     await app.click('#T4 e-n');
-    const before = await app.eval(() => ({ line: window.quorPage.CursorState.LineNo, text: window.markupPanel().text }));
+    const before = await app.eval(() => ({ line: window.quorPage.CursorState.LineNo, text: window.__markupPanel().text }));
     await app.eval(() => (window.__quorettes = []));
     await app.click('#QUORETTE color-:nth-of-type(4)');
     const afterClick = await app.eval(() => ({
       quorettes: window.__quorettes,
       line: window.quorPage.CursorState.LineNo,
-      text: window.markupPanel().text,
+      text: window.__markupPanel().text,
     }));
     // The panel's elements raise QUORETTE like any notation element; the binding ignores them.
     assert.ok(afterClick.quorettes.includes('COLOR-'), JSON.stringify(afterClick.quorettes));

@@ -1,3 +1,4 @@
+// @ts-check
 // The window never leaves its page: a script's navigation to another address, a
 // link the user clicks and a file or link dropped on the window leave the page
 // where it is; web, mail and phone links go to the default application (here a
@@ -6,15 +7,15 @@
 // the program's own log line of each refusal ("navigation to ... refused").
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { openApp, engine } from './lib/app.mjs';
+import { dropOnWindow } from './lib/drag-source.mjs';
 import { programLogMark, waitForProgramLog } from './lib/program-log.mjs';
+import { poll } from './lib/waiting.mjs';
 
 const shellOnly = engine !== 'webkit' && 'the navigation policy is the program’s; Chromium has none';
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function opened() {
   const log = process.env.QUOR_OPENED_LOG;
@@ -23,9 +24,7 @@ function opened() {
 
 /** Waits until the stand-in has been handed `url`, or the time is up; returns what it was handed. */
 async function waitForOpened(url, ms = 5000) {
-  const deadline = Date.now() + ms;
-  while (!opened().includes(url) && Date.now() < deadline) await sleep(100);
-  return opened();
+  return (await poll(opened, (urls) => urls.includes(url), { timeout: ms, every: 100 })).value;
 }
 
 describe('navigation', { skip: shellOnly }, () => {
@@ -58,7 +57,7 @@ describe('navigation', { skip: shellOnly }, () => {
     await app.eval(() => setTimeout(() => (location.href = 'about:srcdoc'), 0));
     await waitForProgramLog('about:srcdoc replaced the page', mark);
     await waitForProgramLog('page loaded', mark);
-    for (let tries = 0; !(await here().catch(() => null))?.title && tries < 50; tries += 1) await sleep(100);
+    await poll(() => here().catch(() => null), (now) => now?.title, { timeout: 5000, every: 100 });
     const after = await here();
     assert.equal(after.href, page.href, 'after location.href = about:srcdoc');
     assert.ok(after.title, 'the page started again');
@@ -95,8 +94,6 @@ describe('navigation', { skip: shellOnly }, () => {
   });
 
   it('a file or a link dropped on the window does not replace the page', async () => {
-    const dragSource = join(dirname(process.env.QUOR_PROGRAM), 'quor-drag-source');
-    if (!existsSync(dragSource)) throw new Error(`missing ${dragSource}: build the program first`);
     const folder = mkdtempSync(join(tmpdir(), 'quor-drop-'));
     const file = join(folder, 'notes.txt');
     writeFileSync(file, 'dropped\n');
@@ -107,35 +104,7 @@ describe('navigation', { skip: shellOnly }, () => {
           for (const type of ['dragenter', 'dragover']) window.addEventListener(type, () => window.__drags[type]++, { capture: true });
         });
         const mark = programLogMark();
-        const source = spawn(dragSource, [uri], { env: process.env, stdio: ['ignore', 'pipe', 'inherit'] });
-        const ended = new Promise((r) => source.on('exit', r));
-        await new Promise((resolve, reject) => {
-          source.stdout.on('data', (chunk) => String(chunk).includes('ready') && resolve());
-          source.on('exit', (code) => reject(new Error(`the drag source ended (${code}) before it showed`)));
-          setTimeout(() => reject(new Error('the drag source did not show')), 10000);
-        });
-        const [sourceWindow] = execFileSync('xdotool', ['search', '--sync', '--onlyvisible', '--name', '^quor-drag-source$'], {
-          encoding: 'utf8',
-        })
-          .trim()
-          .split('\n');
-        const geometry = execFileSync('xdotool', ['getwindowgeometry', '--shell', sourceWindow], { encoding: 'utf8' });
-        const g = Object.fromEntries(geometry.trim().split('\n').map((l) => l.split('=')).map(([k, v]) => [k, Number(v)]));
-        const [sx, sy] = [g.X + Math.round(g.WIDTH / 2), g.Y + Math.round(g.HEIGHT / 2)];
-        // onto an empty stretch of the page, away from the editable lines and the drag source
-        const [tx, ty] = [sx < 960 ? 1500 : 400, 1000];
-        const xdo = (...args) => execFileSync('xdotool', args.map(String), { env: process.env });
-        xdo('mousemove', '--sync', sx, sy);
-        xdo('mousedown', 1);
-        for (let step = 1; step <= 12; step += 1) {
-          xdo('mousemove', '--sync', Math.round(sx + ((tx - sx) * step) / 12), Math.round(sy + ((ty - sy) * step) / 12));
-          await sleep(40);
-        }
-        xdo('mousemove', '--sync', tx + 3, ty + 3);
-        await sleep(200);
-        xdo('mouseup', 1);
-        await Promise.race([ended, sleep(5000)]);
-        if (source.exitCode === null) source.kill();
+        await dropOnWindow(uri);
         // The drop is over once the drag source has ended. A navigation it asks for is refused at
         // once (the program logs it); WebKit itself stops a page from asking for a file, and then
         // the program has nothing to log: a second without a refusal is taken as the end.

@@ -1,3 +1,4 @@
+// @ts-check
 // Every keyword table in all six languages: each row is drawn through its
 // element in each language and compared with the words below, transcribed here
 // cell for cell (NONE: the row has no word for that language, so the element

@@ -1,3 +1,4 @@
+// @ts-check
 // The rules of the individual tags: each case draws a small line in a language
 // and compares one element's content, classes, attributes and inline style with
 // what the tag should produce.

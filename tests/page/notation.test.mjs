@@ -1,3 +1,4 @@
+// @ts-check
 // The notation framework: element kinds and when they style themselves, clicks,
 // the tail rule, token groups, script positions and pairs, math mode, content
 // built once, the line marker and its nesting guides.

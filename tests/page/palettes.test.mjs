@@ -1,3 +1,4 @@
+// @ts-check
 // The text palette and the slider: where the palettes open and how they close,
 // what each pick does to the selected characters of a literal (one node, several
 // segments, exact segment ends, a second pick), that bold and italic really draw,
@@ -5,13 +6,8 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
-
-/** Collects uncaught page errors and installs the page-side helpers. */
-function prepare(helpers) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-  for (const [name, source] of Object.entries(helpers)) window[name] = (0, eval)(`(${source})`);
-}
+import { caretPoint } from './lib/caret-point.mjs';
+import { collectErrors, installReaders, readerSources } from './lib/in-page.mjs';
 
 /**
  * Selects the characters [from, to) of the literal in text cell `cellId` and ends
@@ -20,9 +16,11 @@ function prepare(helpers) {
  */
 function selectInLiteral(cellId, from, to, startInNext = false) {
   const literal = document.querySelector(`#${cellId} l-t`);
+  /** @type {Text[]} */
   const texts = [];
   const walker = document.createTreeWalker(literal, NodeFilter.SHOW_TEXT);
-  for (let n = walker.nextNode(); n; n = walker.nextNode()) texts.push(n);
+  for (let n = walker.nextNode(); n; n = walker.nextNode()) texts.push(/** @type {Text} */ (n));
+  /** @returns {[Text, number]} */
   const at = (offset, next) => {
     let seen = 0;
     for (const t of texts) {
@@ -68,12 +66,8 @@ describe('text palette and slider', () => {
   });
   beforeEach(async () => {
     await app.reload();
-    await app.eval(prepare, {
-      __select: selectInLiteral.toString(),
-      __pick: pick.toString(),
-      __shape: shape.toString(),
-      __literalShape: literalShape.toString(),
-    });
+    await app.eval(collectErrors);
+    await app.eval(installReaders, readerSources({ __select: selectInLiteral, __pick: pick, __shape: shape, __literalShape: literalShape }));
   });
   after(async () => {
     await app?.close();
@@ -90,7 +84,7 @@ describe('text palette and slider', () => {
         visibility: all.map((e) => getComputedStyle(e).visibility),
         z: all.map((e) => e.style.zIndex),
         items: [...p.TextPalette.querySelectorAll('span')].map((s) => [s.id, s.textContent]),
-        icons: [...p.TextPalette.querySelectorAll('svg')].map((s) => [s.id, s.getAttribute('fill'), s.parentElement.style.left]),
+        icons: [...p.TextPalette.querySelectorAll('svg')].map((s) => [s.id, s.getAttribute('fill'), /** @type {HTMLElement} */ (s.parentElement).style.left]),
         formatEmpty: p.FormatPalette.childNodes.length === 0,
       };
     });
@@ -164,14 +158,14 @@ describe('text palette and slider', () => {
       window.quorPage.loadChapter(4);
       const selected = window.__select(row, 0, 3);
       window.__pick('#f00');
-      const record = window.quorPage.CursorState.Selection;
+      const record = /** @type {import('../../page/editor/selection-record').SelectionRecord} */ (window.quorPage.CursorState.Selection);
       return {
         selected,
         segment: window.__shape(document.querySelector(`#${row} l-t s-`)),
         colour: getComputedStyle(document.querySelector(`#${row} l-t ss-`)).color,
         record: [record.EndElement.tagName, record.Text.toString(), record.EndCaret],
         documentSelection: getSelection().toString(),
-        cursor: [window.quorPage.CursorState.LineDIV.id, window.quorPage.CursorState.CaretOffset],
+        cursor: [/** @type {HTMLElement} */ (window.quorPage.CursorState.LineDIV).id, window.quorPage.CursorState.CaretOffset],
         text: document.querySelector(`#${row} l-t`).textContent,
         errors: window.__errors,
       };
@@ -193,7 +187,7 @@ describe('text palette and slider', () => {
       window.__select(row, 0, 3);
       window.__pick('#f00');
       window.__pick('bold');
-      const record = window.quorPage.CursorState.Selection;
+      const record = /** @type {import('../../page/editor/selection-record').SelectionRecord} */ (window.quorPage.CursorState.Selection);
       const inner = record.EndElement;
       return {
         segment: window.__shape(document.querySelector(`#${row} l-t s-`)),
@@ -221,7 +215,7 @@ describe('text palette and slider', () => {
       window.__pick('bold');
       const literal = document.querySelector(`#${row} l-t`);
       const weight = (e) => getComputedStyle(e).fontWeight;
-      const record = window.quorPage.CursorState.Selection;
+      const record = /** @type {import('../../page/editor/selection-record').SelectionRecord} */ (window.quorPage.CursorState.Selection);
       return {
         selected,
         shape: window.__literalShape(row),
@@ -276,8 +270,8 @@ describe('text palette and slider', () => {
       const q = window.quorPage;
       const weights = () =>
         [...document.querySelectorAll(`#${row} l-t *`)]
-          .flatMap((e) => [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE && n.data !== ''))
-          .map((t) => [t.data, getComputedStyle(t.parentElement).fontWeight === '700']);
+          .flatMap((e) => /** @type {Text[]} */ ([...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE && n.textContent !== '')))
+          .map((t) => [t.data, getComputedStyle(/** @type {Element} */ (t.parentElement)).fontWeight === '700']);
       // "Com" red, then "me ci" bold: the start lies after the red piece in the first segment.
       q.loadChapter(4);
       window.__select(row, 0, 3);
@@ -382,8 +376,8 @@ describe('text palette and slider', () => {
         return width;
       };
       // The bold comment of chapter 11 ("Joie de vivre") next to the same text unstyled.
-      const boldPiece = [...document.querySelectorAll('#BASE l-t ss-')].find((e) => e.textContent === 'vivre');
-      const plainPiece = boldPiece.cloneNode(true);
+      const boldPiece = /** @type {HTMLElement} */ ([...document.querySelectorAll('#BASE l-t ss-')].find((e) => e.textContent === 'vivre'));
+      const plainPiece = /** @type {HTMLElement} */ (boldPiece.cloneNode(true));
       plainPiece.removeAttribute('style');
       boldPiece.after(plainPiece);
       const pieceWidths = [boldPiece.getBoundingClientRect().width, plainPiece.getBoundingClientRect().width];
@@ -463,18 +457,8 @@ describe('text palette and slider', () => {
   it('styles letters under the pointer: hover the literal, drag over letters, go down to the palette, pick', async () => {
     await app.eval(() => window.quorPage.loadChapter(4));
     const row = CHAPTER4_ROWS.humeur;
-    const at = await app.eval((cell) => {
-      const text = document.querySelector(`#${cell} l-t s-`).firstChild;
-      const box = (offset) => {
-        const r = document.createRange();
-        r.setStart(text, offset);
-        r.setEnd(text, offset + 1);
-        return r.getBoundingClientRect();
-      };
-      const first = box(0);
-      const fourth = box(3);
-      return { start: { x: first.left + 1, y: first.top + first.height / 2 }, end: { x: fourth.left + 1, y: fourth.top + fourth.height / 2 } };
-    }, row);
+    const segment = `#${row} l-t s-`;
+    const at = { start: await app.eval(caretPoint, segment, 0), end: await app.eval(caretPoint, segment, 3) };
     await app.moveTo(at.start.x + 2, at.start.y);
     assert.equal(await app.eval(() => document.getElementById('TEXTPALETTE').style.visibility), 'visible');
     await app.drag(at.start, at.end);

@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// @ts-check
 // Runs the page suite on one engine:
 //   node tests/page/run.mjs chromium [test files...]
 //   node tests/page/run.mjs webkit   [test files...]
@@ -13,13 +14,12 @@
 // (each with its own program or browser) share the files between them.
 import { spawn } from 'node:child_process';
 import { appendFileSync, createWriteStream, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { basename, dirname, join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { endRecordedSession } from './lib/shared-session.mjs';
-import { waitForDriver } from './lib/webdriver.mjs';
+import { freePort, waitForDriver } from './lib/webdriver.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..', '..');
@@ -50,17 +50,6 @@ function stopAll() {
 }
 process.on('exit', stopAll);
 for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exit(130));
-
-function freePort() {
-  return new Promise((res, rej) => {
-    const server = createServer();
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => res(port));
-    });
-    server.on('error', rej);
-  });
-}
 
 /** Resolves with the first stdout line of `child` that matches `pattern`. */
 function firstMatch(child, pattern, what) {
@@ -110,6 +99,7 @@ function requireFile(path, hint) {
   }
 }
 
+/** @type {NodeJS.ProcessEnv} */
 const env = { ...process.env, QUOR_ENGINE: engine };
 
 if (engine === 'chromium' && env.QUOR_PAGE_URL) {
@@ -144,14 +134,15 @@ if (engine === 'chromium' && env.QUOR_PAGE_URL) {
   // The program's own log (its debug lines too, e.g. "navigation to ... refused") goes
   // to QUOR_PROGRAM_LOG, which tests read; its warnings are shown as before.
   env.G_MESSAGES_DEBUG = 'quor';
-  env.QUOR_PROGRAM_LOG = join(mkdtempSync(join(tmpdir(), 'quor-log-')), 'program.log');
-  process.on('exit', () => rmSync(dirname(env.QUOR_PROGRAM_LOG), { recursive: true, force: true }));
+  const programLog = join(mkdtempSync(join(tmpdir(), 'quor-log-')), 'program.log');
+  env.QUOR_PROGRAM_LOG = programLog;
+  process.on('exit', () => rmSync(dirname(programLog), { recursive: true, force: true }));
   const port = await freePort();
   const driver = start('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'pipe', 'pipe'] });
-  const log = createWriteStream(env.QUOR_PROGRAM_LOG);
+  const log = createWriteStream(programLog);
   // GLib writes debug lines to standard output, warnings to standard error.
   for (const output of [driver.stdout, driver.stderr]) {
-    createInterface({ input: output }).on('line', (line) => {
+    createInterface({ input: /** @type {import('node:stream').Readable} */ (output) }).on('line', (line) => {
       log.write(line + '\n');
       if (!/quor-DEBUG/.test(line)) process.stderr.write(line + '\n');
     });
@@ -196,8 +187,9 @@ function take(file) {
   }
 }
 console.log(`page suite on ${engine}: ${tests.length} file(s)${queue ? `, shared with the other runs of ${queue}` : ''}`);
-env.QUOR_SESSION_RECORD = join(mkdtempSync(join(tmpdir(), 'quor-suite-')), 'session');
-process.on('exit', () => rmSync(dirname(env.QUOR_SESSION_RECORD), { recursive: true, force: true }));
+const sessionRecord = join(mkdtempSync(join(tmpdir(), 'quor-suite-')), 'session');
+env.QUOR_SESSION_RECORD = sessionRecord;
+process.on('exit', () => rmSync(dirname(sessionRecord), { recursive: true, force: true }));
 // The timeout bounds each test file as a whole: a long file on a loaded machine needs minutes.
 const timeout = process.env.QUOR_TEST_TIMEOUT ?? '600000';
 const spec = process.stdout.isTTY;

@@ -1,3 +1,4 @@
+// @ts-check
 // The settings panel (control-bar item 0) and the settings kept between starts.
 // A plain --automation start uses the defaults and keeps nothing, on both engines
 // (Chromium has no shell at all). The real program is also started with a settings
@@ -12,21 +13,14 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, wri
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { engine, openApp } from './lib/app.mjs';
+import { collectErrors } from './lib/in-page.mjs';
+import { importPageModule } from './lib/page-module.mjs';
+import { poll } from './lib/waiting.mjs';
 
-// One row per label, one column per language (EN, ES, FR, DE, IT, CZ).
-const PANEL_LABELS = [
-  ['language at start', 'idioma al iniciar', 'langue au démarrage', 'sprache beim start', "lingua all'avvio", 'jazyk po spuštění'],
-  ['day or night at start', 'día o noche al iniciar', 'jour ou nuit au démarrage', 'tag oder nacht beim start', "giorno o notte all'avvio", 'den nebo noc po spuštění'],
-  ['night', 'noche', 'nuit', 'nacht', 'notte', 'noc'],
-  ['day', 'día', 'jour', 'tag', 'giorno', 'den'],
-  ['text size at start', 'tamaño del texto al iniciar', 'taille du texte au démarrage', 'textgröße beim start', "dimensione del testo all'avvio", 'velikost textu po spuštění'],
-  ['restore defaults', 'restablecer valores predeterminados', 'rétablir les valeurs par défaut', 'standardwerte wiederherstellen', 'ripristina predefiniti', 'obnovit výchozí'],
-  ['kept for the next start', 'guardado para el próximo inicio', 'conservé pour le prochain démarrage', 'für den nächsten start gespeichert', 'salvato per il prossimo avvio', 'uloženo pro příští spuštění'],
-  ['not kept: the settings file cannot be written', 'no guardado: no se puede escribir el archivo de configuración', "non conservé : impossible d'écrire le fichier de configuration", 'nicht gespeichert: die einstellungsdatei kann nicht geschrieben werden', 'non salvato: impossibile scrivere il file delle impostazioni', 'neuloženo: soubor nastavení nelze zapsat'],
-  ['applied for this run only', 'aplicado solo en esta ejecución', 'appliqué pour cette exécution seulement', 'nur für diesen lauf übernommen', 'applicato solo per questa esecuzione', 'použito jen pro toto spuštění'],
-];
-const TITLES = ['settings', 'configuración', 'configuration', 'konfiguration', 'configurazione', 'konfigurace'];
-const STATUS_ROW = { kept: 6, notkept: 7, thisrunonly: 8 };
+/** @type {typeof import('../../page/panels/label-tables')} */
+const { ControlBarLabels, SettingsLabel, SettingsPanelLabels: PANEL_LABELS } = await importPageModule('page/panels/label-tables.ts');
+const TITLES = ControlBarLabels[0];
+const STATUS_ROW = { kept: SettingsLabel.Kept, notkept: SettingsLabel.NotKept, thisrunonly: SettingsLabel.ThisRunOnly };
 const column = (language) => PANEL_LABELS.map((row) => row[language]);
 const DEFAULTS = { Language: 0, DaytimeMode: '--n', MasterFontSize: 16 };
 const ITEM_0 = '#CONTROLBAR > :nth-child(4)';
@@ -69,28 +63,20 @@ function shownPanelLabels() {
 
 /** Waits until every change sent to be kept has its answer. */
 async function settled(app) {
-  const deadline = Date.now() + 10000;
-  for (;;) {
-    const { Writes, Answered } = await app.eval(() => window.quorPage.SettingsPanel);
-    if (Answered === Writes) return Writes;
-    if (Date.now() > deadline) throw new Error(`${Writes - Answered} settings changes have no answer`);
-    await new Promise((r) => setTimeout(r, 50));
-  }
+  const read = () => app.eval(() => window.quorPage.SettingsPanel);
+  const { value, met } = await poll(read, (panel) => panel.Answered === panel.Writes, { timeout: 10000, every: 50 });
+  if (!met) throw new Error(`${value.Writes - value.Answered} settings changes have no answer`);
+  return value.Writes;
 }
 
 const writes = (app) => app.eval(() => window.quorPage.SettingsPanel.Writes);
 const errors = (app) => app.eval(() => window.__errors ?? []);
-const recordErrors = () => {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-  window.addEventListener('unhandledrejection', (e) => window.__errors.push(String(e.reason)));
-};
 
 describe('settings panel, started with the defaults (kept nowhere)', () => {
   let app;
   before(async () => {
     app = await openApp();
-    await app.eval(recordErrors);
+    await app.eval(collectErrors, { rejections: true });
   });
   after(async () => {
     await app?.close();
@@ -147,7 +133,7 @@ describe('settings panel, started with the defaults (kept nowhere)', () => {
       ['--d', '--d', 'rgb(255, 255, 255)', '17px', '17 px'],
     );
     // The switch in the bar shows the theme in force, as after its own click.
-    assert.match(await app.eval(() => document.getElementById('DAYTIMESWITCHIMAGE').src), /^data:image\/png/);
+    assert.match(await app.eval(() => /** @type {HTMLImageElement} */ (document.getElementById('DAYTIMESWITCHIMAGE')).src), /^data:image\/png/);
     await app.click('#SETTINGSLANGUAGE4');
     await app.click('#SETTINGSRESTORE');
     await settled(app);
@@ -159,7 +145,7 @@ describe('settings panel, started with the defaults (kept nowhere)', () => {
     );
     if (engine === 'webkit') {
       // A plain --automation run writes no settings where a normal start keeps them.
-      assert.equal(existsSync(join(process.env.XDG_CONFIG_HOME, 'quor')), false);
+      assert.equal(existsSync(join(/** @type {string} */ (process.env.XDG_CONFIG_HOME), 'quor')), false);
     }
     await app.click('#SETTINGSCLOSE');
     assert.equal((await app.eval(pageState)).visibility, 'hidden');
@@ -237,6 +223,7 @@ describe('settings kept in a folder of its own (the real program)', { skip: engi
   });
 
   // [case, the file, the settings the page starts with]
+  /** @type {[string, string | Buffer, typeof DEFAULTS][]} */
   const cases = [
     ['the language', '[Settings]\nLanguage=de\n', { Language: 3, DaytimeMode: '--n', MasterFontSize: 16 }],
     ['day', '[Settings]\nDayNight=day\n', { Language: 0, DaytimeMode: '--d', MasterFontSize: 16 }],
@@ -252,7 +239,7 @@ describe('settings kept in a folder of its own (the real program)', { skip: engi
       const before = fileOf(path);
       const app = await openApp({ programArgs: args });
       try {
-        await app.eval(recordErrors);
+        await app.eval(collectErrors, { rejections: true });
         const state = await app.eval(pageState);
         assert.deepEqual(state.start, { ...expected, Kept: true });
         assert.deepEqual(state.kept, expected);
@@ -310,7 +297,7 @@ describe('settings kept in a folder of its own (the real program)', { skip: engi
     const before = fileOf(path);
     const app = await openApp({ programArgs: args });
     try {
-      await app.eval(recordErrors);
+      await app.eval(collectErrors, { rejections: true });
       assert.equal((await app.eval(pageState)).mode, '--d');
       await app.click(ITEM_0);
       await app.click('#SETTINGSLARGER');

@@ -1,3 +1,4 @@
+// @ts-check
 // Undo and redo on real keys (real X input in the program): Control+Z undoes
 // the last change to the lines (typed characters, grouped until a pause, a
 // caret move or another kind of change; deletions; a palette pick's wrap; the
@@ -7,8 +8,9 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
-import { caretPoint } from './lib/caret-point.mjs';
+import { caretPoint, clickCaret as clickCaretIn } from './lib/caret-point.mjs';
 import { generator } from './lib/seeded-random.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 const SHIFT = '\uE008';
 const CONTROL = '\uE009';
@@ -29,9 +31,6 @@ const LINES = [
 ];
 
 function prepare(lines) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-  window.addEventListener('unhandledrejection', (e) => window.__errors.push(String(e.reason)));
   window.quorPage.LineView.loadLines(lines);
 }
 
@@ -57,18 +56,15 @@ function shown() {
 /** What the markup panel shows for a line: its own refresh, run on the current markup. */
 function panelFor(row) {
   const keep = window.quorPage.CursorState.LineNo;
-  window.quorPage.QuorettePanel.refreshQuorette(row);
+  /** @type {NonNullable<typeof window.quorPage.QuorettePanel>} */ (window.quorPage.QuorettePanel).refreshQuorette(row);
   const text = document.getElementById('QUORETTE').textContent;
-  window.quorPage.QuorettePanel.refreshQuorette(keep);
+  /** @type {NonNullable<typeof window.quorPage.QuorettePanel>} */ (window.quorPage.QuorettePanel).refreshQuorette(keep);
   return text;
 }
 
 describe('undo and redo', () => {
   let app;
-  const clickCaret = async (selector, offset) => {
-    const p = await app.eval(caretPoint, selector, offset);
-    await app.clickPoint(p.x, p.y);
-  };
+  const clickCaret = (selector, offset) => clickCaretIn(app, selector, offset);
   const pause = (ms) => app.keyActions([{ type: 'pause', duration: ms }]);
   const undo = () => app.chord([CONTROL], 'z');
   const redoShiftZ = () => app.chord([CONTROL, SHIFT], 'z');
@@ -82,6 +78,7 @@ describe('undo and redo', () => {
   });
   beforeEach(async () => {
     await app.reload();
+    await app.eval(collectErrors, { rejections: true });
     await app.eval(prepare, LINES);
   });
   after(async () => {
@@ -126,6 +123,7 @@ describe('undo and redo', () => {
   it('splits typing into steps at a pause of a second, a caret move and a change of another kind', async () => {
     await clickCaret('#T5 e-n', 2);
     const states = [await line(5)];
+    /** @type {[string, () => Promise<unknown>, string[]][]} */
     const cases = [
       ['after a pause', async () => pause(1200), ['a', 'b']],
       ['after a caret move', async () => app.keys(LEFT, RIGHT), ['c', 'd']],
@@ -182,7 +180,7 @@ describe('undo and redo', () => {
   it('undoes a palette pick\'s wrap and gives the selection back to pick again', async () => {
     const start = await line(6);
     const wrapped = await app.eval(() => {
-      const text = document.querySelector('#T6 s-').firstChild;
+      const text = /** @type {Text} */ (document.querySelector('#T6 s-').firstChild);
       const range = document.createRange();
       range.setStart(text, 1);
       range.setEnd(text, 4);
@@ -282,8 +280,9 @@ describe('undo and redo', () => {
 function wrapSomewhere(a, b, c, d) {
   const texts = [...document.querySelectorAll('#BASE l-t')].flatMap((literal) => {
     const walker = document.createTreeWalker(literal, NodeFilter.SHOW_TEXT);
+    /** @type {Text[]} */
     const found = [];
-    for (let t = walker.nextNode(); t; t = walker.nextNode()) if (t.length > 1) found.push(t);
+    for (let t = /** @type {Text | null} */ (walker.nextNode()); t; t = /** @type {Text | null} */ (walker.nextNode())) if (t.length > 1) found.push(t);
     return found;
   });
   if (texts.length === 0) return;
@@ -307,7 +306,7 @@ function wrapSomewhere(a, b, c, d) {
  */
 function somewhereToClick(a) {
   const elements = [...document.querySelectorAll('#BASE e-n, #BASE c-e, #BASE l-p, #BASE k-t, #BASE k-u, #BASE k-i')].filter((e) => {
-    const row = Number(e.closest('div[id^="T"]').id.slice(1));
+    const row = Number(/** @type {HTMLElement} */ (e.closest('div[id^="T"]')).id.slice(1));
     return row >= 4 && e.getBoundingClientRect().width > 4;
   });
   const box = elements[Math.floor(a * elements.length)].getBoundingClientRect();
@@ -328,12 +327,14 @@ describe('undo and redo on a random run', () => {
     const actions = Number(process.env.QUOR_UNDO_ACTIONS || 70);
     const { next, pick } = generator(seed);
     await app.reload();
+    await app.eval(collectErrors, { rejections: true });
     await app.eval(prepare, LINES);
     // Keywords draw themselves from their tables: characters typed into one are
     // what only the markup as shown keeps.
     const p = await app.eval(caretPoint, pick(['#T5 e-n', '#T8 k-u', '#T11 e-n', '#T7 k-i']), 1);
     await app.clickPoint(p.x, p.y);
 
+    /** @type {[string, () => Promise<unknown>, number][]} */
     const EDITS = [
       ['type', () => app.keys(pick([...'abcxyz'])), 6],
       ['type a space', () => app.keys(' '), 1],

@@ -1,3 +1,4 @@
+// @ts-check
 // The word-class menu under the pointer: control-bar item 7 opens it; pointing at
 // a category or a sub-category colours exactly its elements, leaving takes the
 // colour off (the theme shows again, also after a day/night switch); formula
@@ -6,6 +7,7 @@
 import { after, before, beforeEach, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
+import { collectErrors } from './lib/in-page.mjs';
 
 const HIGHLIGHT = 'rgb(221, 17, 17)';
 const NIGHT_WORD = 'rgb(190, 190, 190)';
@@ -20,10 +22,8 @@ const FIXTURE = [
   '<x-></x-><t-><l-9 v=8>8</l-9><l-9 v=16>16</l-9><l-t><s->Paris</s-></l-t><l-p>red</l-p><l-p v=16>blue</l-p><l-s>s</l-s></t->',
 ];
 
-/** Loads the fixture lines, marks the two menus for the pointer, and collects page errors. */
+/** Loads the fixture lines and marks the two menus for the pointer. */
 function prepare(lines) {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
   window.quorPage.LineView.loadLines(lines);
   const menu = window.quorPage.WordClassMenu;
   menu.CategoryMenu.dataset.probe = 'categories';
@@ -55,6 +55,7 @@ describe('word-class menu', () => {
   });
   beforeEach(async () => {
     await app.reload();
+    await app.eval(collectErrors);
     await app.eval(prepare, FIXTURE);
   });
   after(async () => {
@@ -96,7 +97,7 @@ describe('word-class menu', () => {
     assert.equal(lines, 3);
   });
 
-  it('colours every name while "(names" is pointed at and gives the theme colour back, also after a day/night switch', async () => {
+  it('colours every name while "(names" is pointed at and gives the theme colour back, also after a day/night switch', { timeout: 120000 }, async () => {
     await app.eval(openMenu);
     await app.hover(category(2));
     const pointed = await app.eval(() => ({ names: window.__names(), coloured: window.__coloured() }));
@@ -121,11 +122,11 @@ describe('word-class menu', () => {
     await app.hover(category(3));
     assert.ok((await app.eval(() => window.__names())).every(([, colour]) => colour === NIGHT_WORD));
     assert.deepEqual(await app.eval(() => window.__errors), []);
-  }, { timeout: 120000 });
+  });
 
   it('shows a formula part in the highlight while its name is coloured, then in its own colour, its text untouched', async () => {
     const read = () => {
-      const celestial = document.querySelector('#T2 e-n').firstElementChild;
+      const celestial = /** @type {Element} */ (document.querySelector('#T2 e-n').firstElementChild);
       return {
         part: [celestial.tagName.toLowerCase(), celestial.getAttribute('c'), getComputedStyle(celestial).color],
         texts: [document.getElementById('T2').textContent, document.getElementById('T3').textContent],
@@ -233,7 +234,7 @@ describe('word-class menu', () => {
     ]);
   });
 
-  it('colours nothing for the classes without tags, nor for their sub-categories', async () => {
+  it('colours nothing for the classes without tags, nor for their sub-categories', { timeout: 180000 }, async () => {
     await app.eval(openMenu);
     for (const n of [7, 8, 9, 10, 12, 13, 14, 15]) {
       await app.hover(category(n));
@@ -254,5 +255,5 @@ describe('word-class menu', () => {
     await app.moveTo(200, 900);
     assert.equal(await app.eval(() => window.quorPage.WordClassMenu.CategoryMenu.style.visibility), 'hidden');
     assert.deepEqual(await app.eval(() => window.__errors), []);
-  }, { timeout: 180000 });
+  });
 });

@@ -1,14 +1,10 @@
+// @ts-check
 // Functions the soak runs inside the page. Each is sent as source text, so each
 // stands alone and reaches the page only through the document and window.quorPage.
 
-/** Installs the error listeners and the helpers below as window.__soak*. */
-export function install(helpers) {
-  if (!window.__soakErrors) {
-    window.__soakErrors = [];
-    window.addEventListener('error', (e) =>
-      window.__soakErrors.push(`error: ${e.message} @ ${e.filename}:${e.lineno}:${e.colno}${e.error?.stack ? '\n' + e.error.stack : ''}`),
-    );
-    window.addEventListener('unhandledrejection', (e) => window.__soakErrors.push(`unhandled rejection: ${e.reason?.stack ?? e.reason}`));
+/** Installs the soak's recorders: the last pointer events and cursor bindings, and the wheel's effect on the lines. */
+export function installRecorders() {
+  if (!window.__soakTrace) {
     // the last pointer events and cursor bindings, printed when an action fails
     window.__soakTrace = [];
     const note = (entry) => {
@@ -22,7 +18,7 @@ export function install(helpers) {
       return `${element.tagName.toLowerCase()}${element.id ? '#' + element.id : ''}${row ? ' in ' + row.id : ''}`;
     };
     for (const type of ['mouseover', 'mousedown', 'mouseup', 'click', 'dblclick']) {
-      window.addEventListener(type, (e) => note(`${type} ${where(e.target)} (${e.clientX}, ${e.clientY}) detail ${e.detail}`), true);
+      window.addEventListener(type, (/** @type {MouseEvent} */ e) => note(`${type} ${where(e.target)} (${e.clientX}, ${e.clientY}) detail ${e.detail}`), true);
     }
     document.addEventListener('QUORETTE', (e) => note(`  QUORETTE ${e.detail.Operator} ${where(e.detail.Element)}`));
     // every WE with the lines' top before and after it (the page's own WE listener has run by then)
@@ -31,7 +27,6 @@ export function install(helpers) {
     window.addEventListener('wheel', () => (window.__soakTopBeforeWheel = top()), true);
     document.addEventListener('WE', (e) => window.__soakWheel.push([e.detail.Arg1, window.__soakTopBeforeWheel, top()]));
   }
-  for (const [name, source] of Object.entries(helpers)) window[name] = (0, eval)(`(${source})`);
   return true;
 }
 
@@ -42,7 +37,7 @@ export function install(helpers) {
  */
 export function targets(group) {
   const page = window.quorPage;
-  const all = (selector, root = document) => [...root.querySelectorAll(selector)];
+  const all = (/** @type {string} */ selector, /** @type {ParentNode} */ root = document) => [...root.querySelectorAll(selector)];
   const runLabels = ['run', 'ejecutar', 'exécuter', 'ausführen', 'esegui', 'spustit'];
   let elements;
   let covered = (element, hit) => hit === element || element.contains(hit);
@@ -67,7 +62,7 @@ export function targets(group) {
       elements = [page.TitleLine.firstElementChild ?? page.TitleLine];
       break;
     case 'picker':
-      elements = all(':scope > div > div', page.ChapterPicker);
+      elements = all(':scope > div > div', /** @type {HTMLDivElement} */ (page.ChapterPicker));
       break;
     case 'bar':
       elements = all('#CONTROLBAR > *');
@@ -106,8 +101,8 @@ export function targets(group) {
     }
     case 'close':
       elements = all('b')
-        .filter((b) => b.textContent === 'X' && b.parentElement.innerHTML === '<b>X</b>')
-        .map((b) => b.parentElement.nextElementSibling)
+        .filter((b) => b.textContent === 'X' && /** @type {HTMLElement} */ (b.parentElement).innerHTML === '<b>X</b>')
+        .map((b) => /** @type {HTMLElement} */ (b.parentElement).nextElementSibling)
         .filter(Boolean);
       break;
     case 'palette':
@@ -117,7 +112,7 @@ export function targets(group) {
       elements = all('#FINDRESULTS > div');
       break;
     case 'literal':
-      elements = all('#BASE l-t s-').filter((s) => s.firstChild?.nodeType === Node.TEXT_NODE && s.firstChild.data.length > 1);
+      elements = all('#BASE l-t s-').filter((s) => s.firstChild?.nodeType === Node.TEXT_NODE && /** @type {Text} */ (s.firstChild).data.length > 1);
       break;
     default:
       throw new Error(`no target group ${group}`);
@@ -168,7 +163,7 @@ export function literalSpan(choice, span) {
   if (segments.length === 0) return null;
   const chosen = segments[Math.floor(choice * segments.length)];
   const segment = document.elementFromPoint(chosen.x, chosen.y)?.closest('s-');
-  const text = segment?.firstChild;
+  const text = /** @type {Text | null | undefined} */ (segment?.firstChild);
   if (!text || text.nodeType !== Node.TEXT_NODE) return null;
   const n = text.data.length;
   const a = Math.floor(span[0] * (n - 1));
@@ -218,7 +213,7 @@ export function state() {
     return stored.map((e) => e.tagName).join() === shown.map((e) => e.tagName).join();
   }
   return {
-    errors: window.__soakErrors.splice(0),
+    errors: window.__errors.splice(0),
     chapter,
     file: file ? file.Name : null,
     titleMatches: file
@@ -244,7 +239,7 @@ export function nodeCounts() {
     if (!root) return 0;
     let n = 0;
     const walker = document.createTreeWalker(root, NodeFilter.SHOW_ALL);
-    for (let node = walker.currentNode; node; node = walker.nextNode()) n += 1;
+    for (let node = /** @type {Node | null} */ (walker.currentNode); node; node = walker.nextNode()) n += 1;
     return n;
   };
   const page = window.quorPage;

@@ -1,3 +1,4 @@
+// @ts-check
 // The soak's random choices: a small seeded generator and the table of user
 // actions with their weights. Everything random in a run comes from here, so a
 // seed names one run exactly (the page's own state decides only which elements

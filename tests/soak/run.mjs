@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// @ts-check
 // The random-input soak on one engine or both:
 //   node tests/soak/run.mjs chromium|webkit|both [--seed N] [--actions N]
 // Without --seed a new seed is drawn and printed; a failure prints the seed and

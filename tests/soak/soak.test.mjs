@@ -1,3 +1,4 @@
+// @ts-check
 // The random-input soak: from one seed, a sequence of user actions on the page
 // (real keys, wheel and pointer in the program, WebDriver input on Chromium),
 // with the invariants checked after every action and the page's heap and node
@@ -8,7 +9,9 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, describe, it } from 'node:test';
-import { openApp, engine } from '../page/lib/app.mjs';
+import { openApp, engine, presses } from '../page/lib/app.mjs';
+import { collectErrors, installReaders, readerSources } from '../page/lib/in-page.mjs';
+import { waitFor } from '../page/lib/waiting.mjs';
 import { describeAction, drawAction, generator, KEY } from './plan.mjs';
 import * as pageSide from './page-side.mjs';
 
@@ -41,17 +44,17 @@ function programProcesses() {
   const table = execFileSync('ps', ['-eo', 'pid=,ppid=,args='], { encoding: 'utf8' })
     .split('\n')
     .map((line) => /^\s*(\d+)\s+(\d+)\s+(.*)$/.exec(line))
-    .filter(Boolean)
+    .filter((match) => match !== null)
     .map(([, pid, ppid, args]) => ({ pid: Number(pid), ppid: Number(ppid), args }));
   const program = table.filter(
-    (p) => p.args.startsWith(process.env.QUOR_PROGRAM) && p.args.includes('--automation') && onOurDisplay(p.pid),
+    (p) => p.args.startsWith(/** @type {string} */ (process.env.QUOR_PROGRAM)) && p.args.includes('--automation') && onOurDisplay(p.pid),
   );
   const ids = new Set(program.map((p) => p.pid));
   for (let grew = true; grew; ) {
     grew = false;
     for (const p of table) if (ids.has(p.ppid) && !ids.has(p.pid)) (ids.add(p.pid), (grew = true));
   }
-  return table.filter((p) => ids.has(p.pid)).map((p) => ({ pid: p.pid, name: p.args.split(/\s+/)[0].split('/').pop() }));
+  return table.filter((p) => ids.has(p.pid)).map((p) => ({ pid: p.pid, name: /** @type {string} */ (p.args.split(/\s+/)[0].split('/').pop()) }));
 }
 
 function alive(pid) {
@@ -128,12 +131,12 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
   });
 
   it(`${actionCount} random actions keep the page sound`, async () => {
-    const helpers = {
-      __soakTargets: pageSide.targets.toString(),
-      __soakSpan: pageSide.literalSpan.toString(),
-      __soakWritingArea: pageSide.writingAreaPoint.toString(),
-    };
-    await app.eval(pageSide.install, helpers);
+    await app.eval(collectErrors, { rejections: true, where: true });
+    await app.eval(pageSide.installRecorders);
+    await app.eval(
+      installReaders,
+      readerSources({ __soakTargets: pageSide.targets, __soakSpan: pageSide.literalSpan, __soakWritingArea: pageSide.writingAreaPoint }),
+    );
     const processes = programProcesses();
     if (engine === 'webkit' && !processes.some((p) => p.name.includes('WebKitWebProcess'))) {
       throw new Error(`the program's processes were not found: ${JSON.stringify(processes)}`);
@@ -144,10 +147,10 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
       window.quorPage.ScenePanel.setVisibility('visible');
       window.quorPage.ScenePanel.setVisibility('hidden');
     });
-    for (let waited = 0; !(await app.eval(() => document.querySelector('.x3dom-canvas') !== null)); waited += 100) {
-      if (waited > 60000) throw new Error('the scene runtime did not start');
-      await new Promise((r) => setTimeout(r, 100));
-    }
+    await waitFor('the scene runtime’s canvas', () => app.eval(() => document.querySelector('.x3dom-canvas') !== null), Boolean, {
+      timeout: 60000,
+      every: 100,
+    });
     const start = {
       nodes: await app.eval(pageSide.nodeCounts),
       heap: await app.eval(pageSide.heap),
@@ -250,7 +253,7 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     const steady = (n) => n.rest + n.lines;
     if (steady(end.nodes) > steady(start.nodes) + NODE_SLACK) {
       const grown = Object.entries(end.nodes.parts)
-        .map(([name, n]) => [name, n - (start.nodes.parts[name] ?? 0)])
+        .map(([name, n]) => /** @type {[string, number]} */ ([name, n - (start.nodes.parts[name] ?? 0)]))
         .filter(([, d]) => d > 0)
         .sort((a, b) => b[1] - a[1])
         .slice(0, 8);
@@ -279,10 +282,11 @@ async function perform(app, action) {
   switch (action.kind) {
     case 'keys':
       // one input run for the whole burst: in the program, one xdotool call
-      await app.keyActions(action.keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
+      await app.keyActions(presses(action.keys));
       return null;
     case 'tap': {
       const key = KEY[action.key];
+      /** @type {{ type: string, value?: string, duration?: number }[]} */
       const steps = [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }];
       for (const gap of action.gaps) steps.push({ type: 'pause', duration: gap }, { type: 'keyDown', value: key }, { type: 'keyUp', value: key });
       await app.keyActions(steps);
@@ -293,7 +297,7 @@ async function perform(app, action) {
       await app.keyActions([
         { type: 'keyDown', value: key },
         { type: 'pause', duration: action.pause },
-        ...action.keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]),
+        ...presses(action.keys),
         { type: 'pause', duration: action.pause },
         { type: 'keyUp', value: key },
       ]);
@@ -305,7 +309,7 @@ async function perform(app, action) {
       const letter = action.kind === 'undo' || action.shifted ? 'z' : 'y';
       await app.keyActions([
         ...held.map((value) => ({ type: 'keyDown', value })),
-        ...Array.from({ length: action.times }, () => [{ type: 'keyDown', value: letter }, { type: 'keyUp', value: letter }]).flat(),
+        ...presses(Array(action.times).fill(letter)),
         ...held.reverse().map((value) => ({ type: 'keyUp', value })),
       ]);
       return null;
@@ -336,7 +340,7 @@ async function perform(app, action) {
         await app.clickPoint(line.x, line.y);
       } else {
         const focus = await app.eval(() => {
-          const active = document.activeElement;
+          const active = /** @type {HTMLElement | null} */ (document.activeElement);
           return active && active.isContentEditable && !active.closest('#BASE') ? null : active?.id || active?.tagName || 'nothing';
         });
         if (focus === null) {
@@ -469,7 +473,7 @@ async function perform(app, action) {
         return null;
       }
       await app.clickPoint(note.x, note.y);
-      await app.keyActions(action.keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
+      await app.keyActions(presses(action.keys));
       return null;
     }
     case 'find': {
@@ -481,8 +485,7 @@ async function perform(app, action) {
         return null;
       }
       await app.clickPoint(opener.x, opener.y);
-      const press = (values) => values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
-      await app.keyActions(press([...action.query, ...action.moves]));
+      await app.keyActions(presses([...action.query, ...action.moves]));
       // The row a choice should make current: the result Up and Down reached (Enter takes the first when none).
       const expected = () => {
         const box = window.quorPage.FindBox;
@@ -492,7 +495,7 @@ async function perform(app, action) {
       let row = null;
       if (action.choose === 'enter') {
         row = await app.eval(expected);
-        await app.keyActions(press([KEY.enter]));
+        await app.keyActions(presses([KEY.enter]));
       } else if (action.choose === 'click') {
         const results = await app.eval(() => window.__soakTargets('find result'));
         if (results.length > 0) {
@@ -512,7 +515,7 @@ async function perform(app, action) {
           await app.clickPoint(point.x, point.y);
         }
       }
-      if (action.escape) await app.keyActions(press([KEY.escape]));
+      if (action.escape) await app.keyActions(presses([KEY.escape]));
       return row;
     }
     default:

@@ -9,6 +9,7 @@ import { fold, foldQuery, foldWithOrigin } from '../../page/panels/find/fold';
 import { buildFindIndex, drawLine, findInIndex, type FindIndex } from '../../page/panels/find/search-index';
 import { titleText } from '../../page/panels/find/markup';
 import { findLines, setSearchableFile } from '../../page/panels/find/documents';
+import { generator } from '../page/lib/seeded-random.mjs';
 
 const corpus: FindIndex = buildFindIndex(ChapterLines.map((lines, chapter) => ({ chapter, title: '', lines })));
 const refs = (query: string, kind?: 'keyword' | 'text'): string[] =>
@@ -160,19 +161,11 @@ describe('text of names, literals and comments', () => {
 });
 
 describe('odd and open-ended queries', () => {
-  /** A small seeded generator, so a failure can be replayed. */
-  function random(seed: number): () => number {
-    let state = seed >>> 0;
-    return () => {
-      state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-      return state / 2 ** 32;
-    };
-  }
   const ALPHABET = ['a', 'e', 'é', 'M', 'ü', ' ', '\u00a0', '\u200b', '<', '>', '&', ';', '#', '.', '*', '+', '?', '(', ')', '[', ']', '\\', '$', '^', '|', '/', '\u0301', '\ud83d\ude00', '\ud800'];
   const chapterLengths = ChapterLines.map((lines) => lines.length);
 
   it('never throws, and every result is a line that exists, once, in order, with a mark where it shows', () => {
-    const next = random(20261216);
+    const { next } = generator(20261216);
     for (let round = 0; round < 400; round += 1) {
       const length = Math.floor(next() * 8) + 1;
       let query = '';
@@ -198,7 +191,7 @@ describe('odd and open-ended queries', () => {
   });
 
   it('any stretch of a name, literal or comment finds its line', () => {
-    const next = random(47);
+    const { next } = generator(47);
     for (let round = 0; round < 400; round += 1) {
       const line = corpus.lines[Math.floor(next() * corpus.lines.length)]!;
       // The text between two keywords, as the markup holds it (entities read, blanks of any kind).

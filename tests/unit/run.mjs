@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// @ts-check
 // Runs the unit tests of the page's pure functions (escaping, parsing, path
 // walks): every tests/unit/**/*.test.ts is bundled by esbuild for Node and run
 // by Node's test runner. Nothing here needs a browser.

@@ -1,3 +1,4 @@
+// @ts-check
 // Every line of the corpus draws on the real program where Chromium draws it. The
 // page suite's run on each engine records where it draws every line
 // (tests/page/corpus-drawing.test.mjs); once both runs are over, this compares the

@@ -1,3 +1,4 @@
+// @ts-check
 // The page suite's view of the application: one session on the engine chosen by
 // QUOR_ENGINE ("chromium" or "webkit"), opened on the app's index.html.
 // tests/page/run.mjs starts the driver (and, for Chromium, the loopback page
@@ -8,9 +9,13 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { endRecordedSession, recordedSession, recordSession } from './shared-session.mjs';
+import { waitFor } from './waiting.mjs';
 import { Session } from './webdriver.mjs';
 
 export const engine = process.env.QUOR_ENGINE ?? 'chromium';
+
+/** Key action steps that press and release each of `values` (WebDriver key values) in turn. */
+export const presses = (values) => values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
 
 function capabilitiesFor(profileDir, programArgs) {
   if (engine === 'webkit') {
@@ -127,7 +132,7 @@ async function emptyOriginStorage() {
   );
 }
 
-class App {
+export class App {
   /** `shared`: the run's files share the session; closing it leaves it to the next file. */
   constructor(session, url, profileDir, shared = false) {
     this.session = session;
@@ -165,13 +170,12 @@ class App {
     // A navigation can return before the new document exists (WebKitWebDriver does
     // when the program is still loading the same address): wait for a new document
     // that has finished loading.
-    const deadline = Date.now() + 30000;
-    for (;;) {
-      const state = await this.documentState().catch(() => null);
-      if (state && state.readyState === 'complete' && state.timeOrigin !== previous?.timeOrigin) return;
-      if (Date.now() > deadline) throw new Error(`the page did not load: ${JSON.stringify(state)}`);
-      await new Promise((r) => setTimeout(r, 50));
-    }
+    await waitFor(
+      'the page did not load',
+      () => this.documentState().catch(() => null),
+      (state) => state && state.readyState === 'complete' && state.timeOrigin !== previous?.timeOrigin,
+      { timeout: 30000, every: 50 },
+    );
   }
 
   /** Gives the page the viewport the program has full screen on a 1920 x 1080 screen. */
@@ -318,7 +322,7 @@ class App {
     const keys = values.flatMap((v) => [...v]);
     await this.keyActions([
       ...held.map((value) => ({ type: 'keyDown', value })),
-      ...keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]),
+      ...presses(keys),
       ...held.reverse().map((value) => ({ type: 'keyUp', value })),
     ]);
   }
@@ -360,8 +364,7 @@ class App {
   async keys(...values) {
     const keys = values.flatMap((v) => [...v]);
     if (this.engine !== 'webkit') {
-      const actions = keys.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]);
-      await this.session.performActions([{ type: 'key', id: 'keyboard', actions }]);
+      await this.session.performActions([{ type: 'key', id: 'keyboard', actions: presses(keys) }]);
       return;
     }
     for (const key of keys) await this.realInput(['key', '--clearmodifiers', xKeyName(key)], 'keyup');
@@ -439,7 +442,7 @@ async function startSession(driver, url, shared, programArgs, reusable) {
  * `keepsState: true` (and `programArgs`): the program keeps what this file did (a
  * settings folder, the window's lines file), so no later file takes it over.
  */
-export async function openApp({ freshProcess = false, programArgs = [], keepsState = false } = {}) {
+export async function openApp({ freshProcess = false, programArgs = /** @type {string[]} */ ([]), keepsState = false } = {}) {
   const driver = process.env.QUOR_WEBDRIVER_URL;
   const url = process.env.QUOR_PAGE_URL;
   if (!driver || !url) throw new Error('run the page suite through tests/page/run.mjs');

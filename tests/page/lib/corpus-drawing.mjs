@@ -1,3 +1,4 @@
+// @ts-check
 // What the corpus drawing tests share: where the run of the page suite on each
 // engine records how it draws every line of the corpus (corpus-drawing.test.mjs)
 // for the comparison of the two engines once both runs are over

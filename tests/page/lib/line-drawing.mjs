@@ -1,3 +1,4 @@
+// @ts-check
 // What the lines of a chapter draw, measured in the page: every token of every
 // line with its drawn box, baseline, font size and role (a word, or a script of
 // a base nearby), and every table keyword with the text it draws. The page
@@ -98,7 +99,7 @@ export async function measureChapters(chapters, language, mode) {
     });
   }
 
-  const canvas = document.createElement('canvas').getContext('2d');
+  const canvas = /** @type {CanvasRenderingContext2D} */ (document.createElement('canvas').getContext('2d'));
   /** How far a text's glyphs reach above and below its baseline, in its element's font. */
   function glyphExtent(text) {
     const style = getComputedStyle(text.parentElement);
@@ -117,7 +118,9 @@ export async function measureChapters(chapters, language, mode) {
   function collectTokens(cell) {
     // A token is a run of text that one element draws; a token nested in another
     // (a name inside a formatted text) splits its host into two tokens.
+    /** @type {{ element: Element, texts: Text[], sizes: number[], probe: HTMLElement | null, path?: SVGPathElement }[]} */
     const records = [];
+    /** @type {(typeof records)[number] | null} */
     let last = null;
     const walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
@@ -128,7 +131,7 @@ export async function measureChapters(chapters, language, mode) {
         last = { element: owner, texts: [], sizes: [], probe: null };
         records.push(last);
       }
-      last.texts.push(node);
+      /** @type {NonNullable<typeof last>} */ (last).texts.push(/** @type {Text} */ (node));
     }
     // The integral sign draws a path, not text.
     for (const path of cell.querySelectorAll('path')) {
@@ -141,7 +144,7 @@ export async function measureChapters(chapters, language, mode) {
       if (!first || record.element.namespaceURI === 'http://www.w3.org/1998/Math/MathML') continue;
       const probe = document.createElement('span');
       probe.style.cssText = 'display:inline-block; width:0; height:0; margin:0; padding:0; border:0; vertical-align:baseline';
-      first.parentNode.insertBefore(probe, first);
+      first.before(probe);
       record.probe = probe;
     }
     return records;

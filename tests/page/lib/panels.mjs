@@ -1,3 +1,4 @@
+// @ts-check
 // In-page readers and triggers shared by the auxiliary panels' tests. The
 // functions marked "runs in the page" are passed to app.eval.
 
@@ -6,20 +7,14 @@ export function controlBar(category) {
   document.dispatchEvent(new CustomEvent('CONTROLBAR', { detail: { Category: category, Language: '' } }));
 }
 
-/** Runs in the page: collects uncaught errors (a listener that throws reports there). */
-export function collectErrors() {
-  window.__errors = [];
-  window.addEventListener('error', (e) => window.__errors.push(String(e.message)));
-}
-
 /** Runs in the page: the assistant panel's nodes read as entries, top first. */
 export function assistantEntries() {
-  const nodes = [...window.quorPage.AssistantPanel.Panel.childNodes];
+  const nodes = /** @type {HTMLElement[]} */ ([...window.quorPage.AssistantPanel.Panel.childNodes]);
   const entries = [];
   for (let i = 0; i < nodes.length; ) {
     const [a, b, c] = nodes.slice(i, i + 3);
     if (a.nodeName === 'BR' && b?.nodeType === Node.TEXT_NODE && c?.nodeName === 'BR') {
-      entries.push(['request', b.data]);
+      entries.push(['request', /** @type {Node} */ (b).textContent]);
       i += 3;
     } else if (a.nodeName === 'BR' && b?.nodeName === 'SPAN' && c?.nodeName === 'BR') {
       entries.push(['action', b.innerHTML, getComputedStyle(b).color]);
@@ -45,9 +40,10 @@ export function sceneObjects() {
   return [...window.quorPage.ScenePanel.Scene.children]
     .filter((node) => node.localName === 'transform' && node.firstElementChild?.localName === 'shape')
     .map((transform) => {
-      const shape = transform.firstElementChild;
+      const shape = /** @type {Element} */ (transform.firstElementChild);
       const [geometry, appearance] = shape.children;
-      const runtime = geometry._x3domNode;
+      // the runtime's own node, kept on the element
+      const runtime = /** @type {any} */ (geometry)._x3domNode;
       const subdivision = runtime?._vf.subdivision;
       return {
         transform: pick(transform, ['translation', 'scale', 'rotation']),
@@ -57,7 +53,7 @@ export function sceneObjects() {
           typeof subdivision === 'number' ? String(subdivision) : subdivision ? `${subdivision.x} ${subdivision.y}` : null,
         ],
         material: pick(appearance.firstElementChild, ['diffuseColor', 'emissiveColor', 'subdivision']),
-        inRuntime: Boolean(transform._x3domNode && runtime),
+        inRuntime: Boolean(/** @type {any} */ (transform)._x3domNode && runtime),
       };
     });
 }
@@ -72,15 +68,4 @@ export function panelVisibility() {
     Scene: state(page.ScenePanel.OuterDiv),
     Sticker: state(document.getElementById('STICKER')),
   };
-}
-
-/** Polls `read` until `done` holds for its value, for at most `timeout` ms. */
-export async function waitFor(what, read, done, timeout = 30000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const value = await read();
-    if (done(value)) return value;
-    if (Date.now() > deadline) throw new Error(`${what}: still ${JSON.stringify(value)}`);
-    await new Promise((r) => setTimeout(r, 250));
-  }
 }

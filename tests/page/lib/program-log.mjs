@@ -1,7 +1,9 @@
+// @ts-check
 // The real program's log as tests/page/run.mjs keeps it (QUOR_PROGRAM_LOG, with the
 // program's debug lines): a test waits for what the program says it did, e.g.
 // "navigation to https://example.com/ refused", instead of sleeping.
 import { existsSync, readFileSync } from 'node:fs';
+import { poll } from './waiting.mjs';
 
 function logText() {
   const log = process.env.QUOR_PROGRAM_LOG;
@@ -24,14 +26,8 @@ export function programLogSince(mark) {
  * with the line. After `ms` without one it fails, or when not `required` resolves with null.
  */
 export async function waitForProgramLog(text, mark, { ms = 10000, required = true } = {}) {
-  const deadline = Date.now() + ms;
-  for (;;) {
-    const line = programLogSince(mark).find((l) => l.includes(text));
-    if (line) return line;
-    if (Date.now() > deadline) {
-      if (!required) return null;
-      throw new Error(`the program did not log "${text}" within ${ms} ms; it logged: ${JSON.stringify(programLogSince(mark))}`);
-    }
-    await new Promise((r) => setTimeout(r, 25));
-  }
+  const { value: line, met } = await poll(() => programLogSince(mark).find((l) => l.includes(text)), Boolean, { timeout: ms, every: 25 });
+  if (met) return line;
+  if (!required) return null;
+  throw new Error(`the program did not log "${text}" within ${ms} ms; it logged: ${JSON.stringify(programLogSince(mark))}`);
 }

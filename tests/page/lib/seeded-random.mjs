@@ -1,3 +1,4 @@
+// @ts-check
 // A small seeded generator for tests that draw their cases at random (the soak, the
 // undo property, the lines-file reader's property): a seed names one run exactly,
 // so a failure can be replayed.

@@ -1,3 +1,4 @@
+// @ts-check
 // The one session that the test files of a page suite run share: the program (or
 // Chromium) starts once per run, not once per file. tests/page/run.mjs names a
 // record file in QUOR_SESSION_RECORD; openApp() (lib/app.mjs) takes the session

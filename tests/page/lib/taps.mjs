@@ -1,3 +1,4 @@
+// @ts-check
 // Modifier taps with real timing. The page tells a double tap from two single
 // taps by the time between a release and the next press (150 ms, 250 ms), taken
 // from the events' own time stamps. A loaded machine can stretch a gap that the
@@ -11,10 +12,11 @@ const gapClass = (ms) => (ms < DOUBLE_MS ? 'double' : ms < TRIPLE_MS ? 'triple' 
 /** Runs in the page: keeps the times of modifier presses and releases and the taps reported. */
 function recordTaps(reset) {
   if (!window.__tapRecord) {
+    /** @type {{ edges: [string, number][], taps: string[] }} */
     const record = (window.__tapRecord = { edges: [], taps: [] });
     const modifiers = ['Shift', 'Control', 'Alt', 'Meta', 'Tab'];
     for (const type of ['keydown', 'keyup']) {
-      window.addEventListener(type, (e) => modifiers.includes(e.key) && record.edges.push([type, e.timeStamp]), { capture: true });
+      window.addEventListener(type, (/** @type {KeyboardEvent} */ e) => modifiers.includes(e.key) && record.edges.push([type, e.timeStamp]), { capture: true });
     }
     document.addEventListener('KEYBOARD', (e) => e.detail.Category === 'modifier' && e.detail.Value && record.taps.push(e.detail.Value));
   }

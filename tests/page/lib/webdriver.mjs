@@ -1,5 +1,26 @@
+// @ts-check
 // A small W3C WebDriver client: the one page suite drives Chromium (chromedriver)
 // and the real program (WebKitWebDriver) through the same commands.
+import { createServer } from 'node:net';
+import { poll } from './waiting.mjs';
+
+/**
+ * A loopback port no one listens on now, for a driver or server to take.
+ * @returns {Promise<number>}
+ */
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const address = /** @type {import('node:net').AddressInfo} */ (server.address());
+      server.close(() => resolve(address.port));
+    });
+    server.on('error', reject);
+  });
+}
+
+/** What a driver's /status reads as before the driver listens. */
+const NOT_LISTENING = Symbol('not listening');
 
 export class WebDriverError extends Error {
   constructor(command, status, value) {
@@ -23,17 +44,9 @@ async function request(base, method, path, body, timeoutMs) {
 
 /** Waits until the driver at `base` answers /status as ready. */
 export async function waitForDriver(base, timeoutMs = 20000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    try {
-      const status = await request(base, 'GET', '/status');
-      if (status?.ready !== false) return;
-    } catch {
-      // not listening yet
-    }
-    if (Date.now() > deadline) throw new Error(`WebDriver at ${base} did not become ready`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
+  const ready = (status) => status !== NOT_LISTENING && status?.ready !== false;
+  const status = () => request(base, 'GET', '/status').catch(() => NOT_LISTENING);
+  if (!(await poll(status, ready, { timeout: timeoutMs, every: 100 })).met) throw new Error(`WebDriver at ${base} did not become ready`);
 }
 
 export class Session {
