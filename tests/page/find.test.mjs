@@ -8,6 +8,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openApp } from './lib/app.mjs';
 import { collectErrors } from './lib/in-page.mjs';
+import { poll } from './lib/waiting.mjs';
 
 const FIND_ITEM = '#CONTROLBAR > :nth-child(8)';
 const LANGUAGE_ITEM = '#CONTROLBAR > :nth-child(13)';
@@ -225,8 +226,9 @@ describe('find box', () => {
     assert.ok(inList, 'the current result is scrolled into the list');
     const list = await app.rect('#FINDRESULTS');
     await app.wheel(list.left + list.width / 2, list.top + list.height / 2, 20);
-    const scrolled = (await app.eval(state)).rows.length;
-    assert.ok(scrolled > moved.rows.length, `scrolled towards its end, the list draws more (${moved.rows.length}, then ${scrolled})`);
+    // The list's scroll event follows the wheel by a frame or more; a list that never draws more fails the wait.
+    const scrolled = await poll(async () => (await app.eval(state)).rows.length, (rows) => rows > moved.rows.length, { timeout: 5000, every: 100 });
+    assert.ok(scrolled.met, `scrolled towards its end, the list draws more (${moved.rows.length}, then ${scrolled.value})`);
   });
 
   it('Escape closes the box and gives the keys back to the lines', async () => {
