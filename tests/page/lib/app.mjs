@@ -376,6 +376,11 @@ class App {
       await this.session.performActions([{ type: 'key', id: 'keyboard', actions: steps }]);
       return;
     }
+    // Only pauses: time passes, and no X input is needed for that.
+    if (steps.every((step) => step.type === 'pause')) {
+      await new Promise((r) => setTimeout(r, steps.reduce((sum, step) => sum + (step.duration ?? 0), 0)));
+      return;
+    }
     const args = steps.flatMap((step) => {
       if (step.type === 'pause') return ['sleep', String((step.duration ?? 0) / 1000)];
       return [step.type === 'keyDown' ? 'keydown' : 'keyup', xKeyName(step.value)];
