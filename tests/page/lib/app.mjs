@@ -200,6 +200,17 @@ class App {
     }
   }
 
+  /** Waits for the page that a program just started loads by itself, as reload() waits for its own load. */
+  async firstLoad() {
+    const deadline = Date.now() + 30000;
+    for (;;) {
+      const state = await this.session.execute('return { readyState: document.readyState, href: location.href };').catch(() => null);
+      if (state && state.readyState === 'complete' && state.href === this.url) return;
+      if (Date.now() > deadline) throw new Error(`the page did not load: ${JSON.stringify(state)}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+
   /** Gives the page the viewport the program has full screen on a 1920 x 1080 screen. */
   async fitViewport(width, height) {
     const [innerWidth, innerHeight] = await this.session.execute('return [innerWidth, innerHeight];');
@@ -519,7 +530,8 @@ async function startSession(driver, url, shared, programArgs, reusable) {
  * Opens the application on the engine of this run and waits for its start-up to finish.
  * Under tests/page/run.mjs the files of a run share one session: each call takes it over
  * (App.takeOver) and loads the page afresh, so a file starts as it would in a new
- * program. `freshProcess: true` starts a new program (or browser) for a file whose
+ * program; a program just started has loaded it by itself, and that load is waited for
+ * rather than made again. `freshProcess: true` starts a new program (or browser) for a file whose
  * tests need one (a reload key, navigations, the command bridge, what the first load
  * of a process fetches, a shell that keeps a window's state); QUOR_FRESH_SESSIONS=1
  * starts one for every call. `programArgs`: further arguments of the real program
@@ -541,14 +553,18 @@ export async function openApp({ freshProcess = false, programArgs = [], keepsSta
     // A session that no longer answers is ended; a new one takes its place.
     if (!(await app.takeOver().then(() => true, () => false))) app = null;
   }
+  let started = false;
   if (!app) {
     // The real program's driver takes one session at a time.
     if (shared) await endRecordedSession(driver);
     app = await startSession(driver, url, shared, programArgs, reusable);
+    started = true;
   }
   try {
     if (engine === 'chromium') await app.fitViewport(1920, 1080);
-    await app.reload();
+    // A program just started loads its page by itself: that first load is the fresh one.
+    if (started && engine === 'webkit') await app.firstLoad();
+    else await app.reload();
   } catch (error) {
     if (shared) await endRecordedSession(driver);
     else await app.close().catch(() => {});
