@@ -50,7 +50,8 @@ function capabilitiesFor(profileDir, programArgs) {
 /**
  * Runs `fn` in the page; its arguments and result travel as JSON. Rejections become errors.
  * With `counted`, the answer also brings the page's input counts (countInputEvents) and the
- * mark of the document they count in, so that real input sent next needs no round trip of its own to learn them.
+ * mark of the document they count in, so that real input sent next needs no round trip of
+ * its own to learn them.
  */
 function wrap(fn, counted) {
   const counts = counted ? `(${countInputEvents})()` : 'undefined';
