@@ -334,22 +334,23 @@ describe('undo and redo on a random run', () => {
     const p = await app.eval(caretPoint, pick(['#T5 e-n', '#T8 k-u', '#T11 e-n', '#T7 k-i']), 1);
     await app.clickPoint(p.x, p.y);
 
-    /** @type {[string, () => Promise<unknown>, number][]} */
+    // name, action, weight, whether it presses a modifier
+    /** @type {[string, () => Promise<unknown>, number, boolean][]} */
     const EDITS = [
-      ['type', () => app.keys(pick([...'abcxyz'])), 6],
-      ['type a space', () => app.keys(' '), 1],
-      ['backspace', () => app.keys(BACKSPACE), 2],
-      ['delete', () => app.keys(DELETE), 2],
-      ['move', () => app.keys(pick([LEFT, RIGHT, LEFT, RIGHT, UP, DOWN])), 3],
-      ['paint and word move', () => app.chord([CONTROL], pick([LEFT, RIGHT])), 1],
-      ['pause', () => app.keyActions([{ type: 'pause', duration: 1100 }]), 1],
-      ['palette pick', () => app.eval(wrapSomewhere, next(), next(), next(), next()), 1],
+      ['type', () => app.keys(pick([...'abcxyz'])), 6, false],
+      ['type a space', () => app.keys(' '), 1, false],
+      ['backspace', () => app.keys(BACKSPACE), 2, false],
+      ['delete', () => app.keys(DELETE), 2, false],
+      ['move', () => app.keys(pick([LEFT, RIGHT, LEFT, RIGHT, UP, DOWN])), 3, false],
+      ['paint and word move', () => app.chord([CONTROL], pick([LEFT, RIGHT])), 1, true],
+      ['pause', () => app.keyActions([{ type: 'pause', duration: 1100 }]), 1, false],
+      ['palette pick', () => app.eval(wrapSomewhere, next(), next(), next(), next()), 1, false],
       ['click', async () => {
         const point = await app.eval(somewhereToClick, next());
         await app.clickPoint(point.x, point.y);
-      }, 1],
-      ['undo', () => app.chord([CONTROL], 'z'), 4],
-      ['redo', () => (next() < 0.5 ? app.chord([CONTROL], 'y') : app.chord([CONTROL, SHIFT], 'z')), 3],
+      }, 1, false],
+      ['undo', () => app.chord([CONTROL], 'z'), 4, true],
+      ['redo', () => (next() < 0.5 ? app.chord([CONTROL], 'y') : app.chord([CONTROL, SHIFT], 'z')), 3, true],
     ];
     const total = EDITS.reduce((sum, e) => sum + e[2], 0);
     const draw = () => {
@@ -383,9 +384,10 @@ describe('undo and redo on a random run', () => {
     let lastChangedByTyping = false;
     const fail = (message) => assert.fail(`${message}\nseed ${seed} (QUOR_UNDO_SEED=${seed}), after: ${done.slice(-12).join(', ')}`);
     for (let i = 0; i < actions; i += 1) {
-      const [name, act] = draw();
-      // Time apart, so that Control presses make no double taps.
-      await app.keyActions([{ type: 'pause', duration: 200 }]);
+      const [name, act, , pressesModifier] = draw();
+      // Time apart, so that Control presses make no double taps (only a modifier's press can make one;
+      // the steps of typing part at a pause of a second, far longer).
+      if (pressesModifier) await app.keyActions([{ type: 'pause', duration: 200 }]);
       await act();
       done.push(name);
       const now = await snapshot();

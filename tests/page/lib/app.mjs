@@ -52,37 +52,64 @@ function capabilitiesFor(profileDir, programArgs) {
   };
 }
 
-/** Runs `fn` in the page; its arguments and result travel as JSON. Rejections become errors. */
-function wrap(fn) {
+/**
+ * Runs `fn` in the page; its arguments and result travel as JSON. Rejections become errors.
+ * With `counted`, the answer also brings the page's input counts (countInputEvents) and the
+ * mark of the document they count in, so that real input sent next needs no round trip of
+ * its own to learn them.
+ */
+function wrap(fn, counted) {
+  const counts = counted ? `(${countInputEvents})()` : 'undefined';
   return `const done = arguments[arguments.length - 1];
 const args = Array.prototype.slice.call(arguments, 0, -1);
 Promise.resolve().then(() => (${fn}).apply(null, args)).then(
-  (value) => done({ ok: value === undefined ? null : value }),
+  (value) => done({ ok: value === undefined ? null : value, counts: ${counts}, origin: window.__quorInputOrigin }),
   (error) => done({ error: String(error) + (error && error.stack ? ' @ ' + error.stack : '') }));`;
 }
 
-/** Runs in the page: how many events of `type` the window has seen since the harness started counting. */
-function countInputEvents(type) {
+/**
+ * Runs in the page: how many real input events of each type the window has seen since the harness
+ * started counting (this call starts it). Events a script dispatches are not counted, so that a
+ * wait for real input never ends on one. "keyupOther": releases of keys other than modifiers,
+ * which xdotool may press and release around a character of its own accord.
+ */
+function countInputEvents() {
   if (!window.__quorInputCounts) {
+    /** @type {Record<string, number>} */
     const counts = (window.__quorInputCounts = {});
+    // a mark of this document (a string: a number could come back from JSON not quite the same)
+    window.__quorInputOrigin = `${performance.timeOrigin}:${Math.random()}`;
+    const modifiers = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta'];
+    for (const t of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'keyup', 'keyupOther', 'wheel']) counts[t] = 0;
     for (const t of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'keyup', 'wheel']) {
-      counts[t] = 0;
-      window.addEventListener(t, () => counts[t]++, { capture: true });
+      window.addEventListener(
+        t,
+        (e) => {
+          if (!e.isTrusted) return;
+          counts[t]++;
+          if (t === 'keyup' && !modifiers.includes(/** @type {KeyboardEvent} */ (e).key)) counts.keyupOther++;
+        },
+        { capture: true },
+      );
     }
   }
-  return window.__quorInputCounts[type];
+  return { ...window.__quorInputCounts };
 }
 
 /**
- * Runs in the page: resolves with true once the window has seen `total` events of `type`
- * (counted by countInputEvents, which starts the count), or with false after `ms`. The page waits, so that a
- * wait costs one WebDriver round trip rather than one a poll.
+ * Runs in the page: resolves with true once the window has seen, of each type in `totals`, at
+ * least that many events (counted by countInputEvents, which starts the count), or with false
+ * after `ms`; with "changed" at once if this is no longer the document marked `origin`, whose
+ * counts the totals were taken from. The page waits, so that a wait costs one WebDriver
+ * round trip rather than one a poll.
  */
-function awaitInputEvents(type, total, ms) {
+function awaitInputEvents(totals, origin, ms) {
   const deadline = performance.now() + ms;
+  const seen = () => Object.entries(totals).every(([type, total]) => (window.__quorInputCounts?.[type] ?? 0) >= total);
   return new Promise((resolve) => {
     const check = () => {
-      if ((window.__quorInputCounts?.[type] ?? 0) >= total) resolve(true);
+      if (origin !== null && window.__quorInputOrigin !== origin) resolve('changed');
+      else if (seen()) resolve(true);
       else if (performance.now() > deadline) resolve(false);
       else setTimeout(check, 5);
     };
@@ -166,6 +193,7 @@ export class App {
   /** A fresh load of index.html: the page's start-up runs again. */
   async reload() {
     const previous = await this.documentState().catch(() => null);
+    this.counted = null;
     await this.session.navigate(this.url);
     // A navigation can return before the new document exists (WebKitWebDriver does
     // when the program is still loading the same address): wait for a new document
@@ -176,6 +204,17 @@ export class App {
       (state) => state && state.readyState === 'complete' && state.timeOrigin !== previous?.timeOrigin,
       { timeout: 30000, every: 50 },
     );
+  }
+
+  /** Waits for the page that a program just started loads by itself, as reload() waits for its own load. */
+  async firstLoad() {
+    const deadline = Date.now() + 30000;
+    for (;;) {
+      const state = await this.session.execute('return { readyState: document.readyState, href: location.href };').catch(() => null);
+      if (state && state.readyState === 'complete' && state.href === this.url) return;
+      if (Date.now() > deadline) throw new Error(`the page did not load: ${JSON.stringify(state)}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
   }
 
   /** Gives the page the viewport the program has full screen on a 1920 x 1080 screen. */
@@ -193,8 +232,11 @@ export class App {
   }
 
   async evalAsync(fn, ...args) {
-    const result = await this.session.executeAsync(wrap(fn), args);
+    // In the program every answer brings the input counts that the next real input starts from.
+    this.counted = null;
+    const result = await this.session.executeAsync(wrap(fn, this.engine === 'webkit'), args);
     if (result && 'error' in result) throw new Error(`in the page: ${result.error}`);
+    if (result?.counts) this.counted = { counts: result.counts, origin: result.origin };
     return result?.ok;
   }
 
@@ -228,33 +270,77 @@ export class App {
       ]);
       return;
     }
+    // One xdotool run for the steps, and one wait for the page to have seen all they cause: X
+    // and the engine keep the events in order. Two moves in a row may reach the page as one
+    // (both GDK and WebKit merge queued moves), so such a pair goes in runs of their own.
+    let run = [];
+    let counts = {};
+    const flush = async () => {
+      if (run.length > 0) await this.realInputs(run, counts);
+      run = [];
+      counts = {};
+    };
+    const add = (args, type) => {
+      run.push(...args);
+      counts[type] = (counts[type] ?? 0) + 1;
+    };
+    let lastWasMove = false;
     for (const step of steps) {
       if (step.type === 'pointerMove') {
         const [x, y] = [Math.round(step.x), Math.round(step.y)];
+        if (lastWasMove) await flush();
         // A move to where the pointer already is makes no event: step aside first.
         if (this.pointerAt?.x === x && this.pointerAt?.y === y) {
-          await this.realInput(['mousemove', '--sync', String(x > 0 ? x - 1 : x + 1), String(y)], 'mousemove');
+          add(['mousemove', '--sync', String(x > 0 ? x - 1 : x + 1), String(y)], 'mousemove');
+          await flush();
         }
-        await this.realInput(['mousemove', '--sync', String(x), String(y)], 'mousemove');
+        add(['mousemove', '--sync', String(x), String(y)], 'mousemove');
         this.pointerAt = { x, y };
+        lastWasMove = true;
       } else if (step.type === 'pointerDown') {
-        await this.realInput(['mousedown', String((step.button ?? 0) + 1)], 'mousedown');
+        add(['mousedown', String((step.button ?? 0) + 1)], 'mousedown');
+        lastWasMove = false;
       } else if (step.type === 'pointerUp') {
-        await this.realInput(['mouseup', String((step.button ?? 0) + 1)], 'mouseup');
+        add(['mouseup', String((step.button ?? 0) + 1)], 'mouseup');
+        lastWasMove = false;
       }
     }
+    await flush();
   }
 
-  /** Sends one X input command and waits until the page has seen the event it causes. */
+  /** Sends one X input command and waits until the page has seen `count` events of `eventType` more. */
   async realInput(xdotoolArgs, eventType, count = 1) {
-    const before = await this.eval(countInputEvents, eventType);
+    await this.realInputs(xdotoolArgs, { [eventType]: count });
+  }
+
+  /** Sends one X input command and waits until the page has seen, of each type in `counts`, that many events more. */
+  async realInputs(xdotoolArgs, counts) {
+    // The counts the last answer from the page brought (nothing has run in the page for the
+    // test since), else a round trip for them.
+    if (!this.counted) await this.eval(countInputEvents);
+    const before = this.counted;
+    if (!before) throw new Error('the page gave no input counts');
     execFileSync('xdotool', xdotoolArgs, { env: process.env });
-    await this.waitForInput(eventType, before + count, `after xdotool ${xdotoolArgs.join(' ')}`);
+    const totals = Object.fromEntries(Object.entries(counts).map(([type, count]) => [type, before.counts[type] + count]));
+    await this.waitForInputs(totals, `after xdotool ${xdotoolArgs.join(' ')}`, before.origin);
   }
 
   /** Waits until the page has seen `total` events of `eventType` since the harness started counting. */
   async waitForInput(eventType, total, context = '') {
-    if (!(await this.eval(awaitInputEvents, eventType, total, 5000))) throw new Error(`the page saw no ${eventType} ${context}`.trim());
+    await this.waitForInputs({ [eventType]: total }, context);
+  }
+
+  /**
+   * Waits until the page has seen, of each type in `totals`, that many events since the harness
+   * started counting; with `origin`, in the document of that mark, which the totals count in.
+   */
+  async waitForInputs(totals, context = '', origin = undefined) {
+    const seen = await this.eval(awaitInputEvents, totals, origin ?? null, 5000);
+    if (seen === 'changed') throw new Error(`the page changed documents before it took the input ${context}`.trim());
+    if (!seen) {
+      const missing = Object.keys(totals).join(', ');
+      throw new Error(`the page saw too few ${missing} events ${context}`.trim());
+    }
   }
 
   async moveTo(x, y) {
@@ -308,6 +394,11 @@ export class App {
       await this.session.performActions([{ type: 'key', id: 'keyboard', actions: steps }]);
       return;
     }
+    // Only pauses: time passes, and no X input is needed for that.
+    if (steps.every((step) => step.type === 'pause')) {
+      await new Promise((r) => setTimeout(r, steps.reduce((sum, step) => sum + (step.duration ?? 0), 0)));
+      return;
+    }
     const args = steps.flatMap((step) => {
       if (step.type === 'pause') return ['sleep', String((step.duration ?? 0) / 1000)];
       return [step.type === 'keyDown' ? 'keydown' : 'keyup', xKeyName(step.value)];
@@ -343,17 +434,24 @@ export class App {
     const [px, py] = [Math.round(x), Math.round(y)];
     const count = Math.abs(notches);
     if (this.engine === 'webkit') {
-      await this.moveTo(px, py);
+      // The first notch (or the burst) goes in one run with the move to (x, y), the pointer
+      // there before the wheel turns.
+      const button = notches > 0 ? '5' : '4';
+      const to = this.pointerAt?.x === px && this.pointerAt?.y === py ? null : ['mousemove', '--sync', String(px), String(py)];
+      this.pointerAt = { x: px, y: py };
+      const moved = to ? { mousemove: 1 } : {};
       if (together) {
-        await this.realInput(['click', '--repeat', String(count), '--delay', '0', notches > 0 ? '5' : '4'], 'wheel', count);
+        await this.realInputs([...(to ?? []), 'click', '--repeat', String(count), '--delay', '0', button], { ...moved, wheel: count });
         return;
       }
-      for (let i = 0; i < count; i += 1) await this.realInput(['click', notches > 0 ? '5' : '4'], 'wheel');
+      for (let i = 0; i < count; i += 1) {
+        await this.realInputs([...(i === 0 && to ? to : []), 'click', button], { ...(i === 0 ? moved : {}), wheel: 1 });
+      }
       return;
     }
     const perEvent = together ? notches : Math.sign(notches);
     for (let i = 0; i < (together ? 1 : count); i += 1) {
-      const before = await this.eval(countInputEvents, 'wheel');
+      const before = (await this.eval(countInputEvents)).wheel;
       const scroll = { type: 'scroll', x: px, y: py, deltaX: 0, deltaY: perEvent * 100, origin: 'viewport', duration: 0 };
       await this.session.performActions([{ type: 'wheel', id: 'wheel', actions: [scroll] }]);
       await this.waitForInput('wheel', before + 1);
@@ -367,7 +465,11 @@ export class App {
       await this.session.performActions([{ type: 'key', id: 'keyboard', actions: presses(keys) }]);
       return;
     }
-    for (const key of keys) await this.realInput(['key', '--clearmodifiers', xKeyName(key)], 'keyup');
+    // One xdotool run: each key is pressed and released in turn (xdotool's 12 ms apart), and the
+    // page has handled them all once it has seen the last release of a key that is no modifier.
+    const modifierKeys = ['\uE008', '\uE009', '\uE00A', '\uE03D'];
+    const others = keys.filter((key) => !modifierKeys.includes(key)).length;
+    await this.realInputs(['key', '--clearmodifiers', ...keys.map(xKeyName)], { keyup: keys.length, keyupOther: others });
   }
 
   async screenshot(path) {
@@ -434,7 +536,8 @@ async function startSession(driver, url, shared, programArgs, reusable) {
  * Opens the application on the engine of this run and waits for its start-up to finish.
  * Under tests/page/run.mjs the files of a run share one session: each call takes it over
  * (App.takeOver) and loads the page afresh, so a file starts as it would in a new
- * program. `freshProcess: true` starts a new program (or browser) for a file whose
+ * program; a program just started has loaded it by itself, and that load is waited for
+ * rather than made again. `freshProcess: true` starts a new program (or browser) for a file whose
  * tests need one (a reload key, navigations, the command bridge, what the first load
  * of a process fetches, a shell that keeps a window's state); QUOR_FRESH_SESSIONS=1
  * starts one for every call. `programArgs`: further arguments of the real program
@@ -456,14 +559,18 @@ export async function openApp({ freshProcess = false, programArgs = /** @type {s
     // A session that no longer answers is ended; a new one takes its place.
     if (!(await app.takeOver().then(() => true, () => false))) app = null;
   }
+  let started = false;
   if (!app) {
     // The real program's driver takes one session at a time.
     if (shared) await endRecordedSession(driver);
     app = await startSession(driver, url, shared, programArgs, reusable);
+    started = true;
   }
   try {
     if (engine === 'chromium') await app.fitViewport(1920, 1080);
-    await app.reload();
+    // A program just started loads its page by itself: that first load is the fresh one.
+    if (started && engine === 'webkit') await app.firstLoad();
+    else await app.reload();
   } catch (error) {
     if (shared) await endRecordedSession(driver);
     else await app.close().catch(() => {});
