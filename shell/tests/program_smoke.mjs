@@ -223,8 +223,11 @@ describe('settings on a normal start', () => {
    * waits for its page, reads the colour of the page's background at the left edge
    * of its window (at 8, 300: inside the 800 by 600 window that a screen without a
    * window manager leaves it), and closes it. Returns its standard error and that colour.
+   * The colour is read again for a while until it is `expected`: on a busy machine the
+   * screen can show the drawn page before every part of the window is painted (a page
+   * drawn in the wrong colour stays wrong, and the last colour read is returned).
    */
-  const startWith = async (configHome) => {
+  const startWith = async (configHome, expected) => {
     const child = spawn(program, [], { env: { ...process.env, XDG_CONFIG_HOME: configHome, G_MESSAGES_DEBUG: 'quor' } });
     const exited = new Promise((resolve) => child.on('exit', resolve));
     let output = '';
@@ -241,8 +244,15 @@ describe('settings on a normal start', () => {
         if (waited > 60000) assert.fail(`the page was not drawn on the screen: ${output}`);
         await new Promise((r) => setTimeout(r, 100));
       }
-      const pixel = execFileSync('import', ['-window', 'root', '-crop', '1x1+8+300', '-depth', '8', 'txt:-'], { encoding: 'utf8' });
-      const background = /\((\d+),(\d+),(\d+)/.exec(pixel)?.slice(1, 4).map(Number);
+      const backgroundColour = () => {
+        const pixel = execFileSync('import', ['-window', 'root', '-crop', '1x1+8+300', '-depth', '8', 'txt:-'], { encoding: 'utf8' });
+        return /\((\d+),(\d+),(\d+)/.exec(pixel)?.slice(1, 4).map(Number);
+      };
+      let background = backgroundColour();
+      for (let waited = 0; String(background) !== String(expected) && waited < 10000; waited += 250) {
+        await new Promise((r) => setTimeout(r, 250));
+        background = backgroundColour();
+      }
       return { background, problems: stderr.split('\n').filter((line) => line.startsWith('quor:')) };
     } finally {
       child.kill('SIGTERM');
@@ -253,7 +263,7 @@ describe('settings on a normal start', () => {
   it('starts at night and writes nothing without a settings file', async () => {
     const home = mkdtempSync(join(tmpdir(), 'quor-config-'));
     try {
-      const run = await startWith(home);
+      const run = await startWith(home, [17, 17, 18]);
       assert.deepEqual(run, { background: [17, 17, 18], problems: [] });
       assert.equal(existsSync(join(home, 'quor')), false);
     } finally {
@@ -268,7 +278,7 @@ describe('settings on a normal start', () => {
     const text = '[Settings]\nDayNight=day\nColour=red\nTextSize=big\n';
     writeFileSync(path, text);
     try {
-      const run = await startWith(home);
+      const run = await startWith(home, [255, 255, 255]);
       assert.deepEqual(run, {
         background: [255, 255, 255],
         problems: [

@@ -159,12 +159,13 @@ describe('the reload key', { skip: engine !== 'webkit' && 'only the program has 
   });
 
   it('reloads the page on a real F5 in the program, unless the page cancels it', async () => {
-    const mark = () => (window.__reloadProbe = performance.timeOrigin);
-    const probe = () => ({ origin: performance.timeOrigin, marked: window.__reloadProbe !== undefined, ready: document.readyState });
-    const first = await app.eval(mark);
+    // The probe is a mark set in the document: a new document has none.
+    const mark = () => (window.__reloadProbe = true);
+    const probe = () => ({ marked: window.__reloadProbe !== undefined, ready: document.readyState });
+    await app.eval(mark);
     // Not through app.realInput: the document that would count the key goes away.
     execFileSync('xdotool', ['key', 'F5']);
-    const reloaded = (p) => p && p.origin !== first && p.ready === 'complete';
+    const reloaded = (p) => p && !p.marked && p.ready === 'complete';
     const { value: now, met } = await poll(() => app.eval(probe).catch(() => null), reloaded, { timeout: 30000, every: 50 });
     assert.ok(met, 'the page reloads');
     assert.equal(now.marked, false);
@@ -173,9 +174,9 @@ describe('the reload key', { skip: engine !== 'webkit' && 'only the program has 
 
     // A page that cancels F5 keeps it: the key after it is handled by the same document.
     await app.eval(() => window.addEventListener('keydown', (e) => e.key === 'F5' && e.preventDefault(), { capture: true }));
-    const second = await app.eval(mark);
+    await app.eval(mark);
     await app.realInput(['key', 'F5'], 'keyup');
     await app.realInput(['key', 'Escape'], 'keyup');
-    assert.deepEqual(await app.eval(probe), { origin: second, marked: true, ready: 'complete' });
+    assert.deepEqual(await app.eval(probe), { marked: true, ready: 'complete' });
   });
 });

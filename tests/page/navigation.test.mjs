@@ -14,6 +14,7 @@ import { openApp, engine } from './lib/app.mjs';
 import { dropOnWindow } from './lib/drag-source.mjs';
 import { programLogMark, waitForProgramLog } from './lib/program-log.mjs';
 import { poll } from './lib/waiting.mjs';
+import { documentMark } from './lib/in-page.mjs';
 
 const shellOnly = engine !== 'webkit' && 'the navigation policy is the program’s; Chromium has none';
 
@@ -30,7 +31,10 @@ async function waitForOpened(url, ms = 5000) {
 describe('navigation', { skip: shellOnly }, () => {
   let app;
   let page;
-  const here = async () => app.eval(() => ({ href: location.href, timeOrigin: performance.timeOrigin, title: !!window.quorPage?.TitleLine }));
+  const here = async () => ({
+    ...(await app.eval(() => ({ href: location.href, title: !!window.quorPage?.TitleLine }))),
+    document: await app.eval(documentMark),
+  });
   before(async () => {
     app = await openApp({ freshProcess: true });
   });

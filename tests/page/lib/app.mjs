@@ -10,6 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { endRecordedSession, recordedSession, recordSession } from './shared-session.mjs';
 import { waitFor } from './waiting.mjs';
+import { documentMark } from './in-page.mjs';
 import { Session } from './webdriver.mjs';
 
 export const engine = process.env.QUOR_ENGINE ?? 'chromium';
@@ -201,20 +202,19 @@ export class App {
     await waitFor(
       'the page did not load',
       () => this.documentState().catch(() => null),
-      (state) => state && state.readyState === 'complete' && state.timeOrigin !== previous?.timeOrigin,
+      (state) => state && state.readyState === 'complete' && state.mark !== previous?.mark,
       { timeout: 30000, every: 50 },
     );
   }
 
   /** Waits for the page that a program just started loads by itself, as reload() waits for its own load. */
   async firstLoad() {
-    const deadline = Date.now() + 30000;
-    for (;;) {
-      const state = await this.session.execute('return { readyState: document.readyState, href: location.href };').catch(() => null);
-      if (state && state.readyState === 'complete' && state.href === this.url) return;
-      if (Date.now() > deadline) throw new Error(`the page did not load: ${JSON.stringify(state)}`);
-      await new Promise((r) => setTimeout(r, 50));
-    }
+    await waitFor(
+      'the page did not load',
+      () => this.session.execute('return { readyState: document.readyState, href: location.href };').catch(() => null),
+      (state) => state && state.readyState === 'complete' && state.href === this.url,
+      { timeout: 30000, every: 50 },
+    );
   }
 
   /** Gives the page the viewport the program has full screen on a 1920 x 1080 screen. */
@@ -228,7 +228,7 @@ export class App {
   }
 
   documentState() {
-    return this.session.execute('return { readyState: document.readyState, timeOrigin: performance.timeOrigin };');
+    return this.session.execute(`return { readyState: document.readyState, mark: (${documentMark})() };`);
   }
 
   async evalAsync(fn, ...args) {

@@ -4,6 +4,17 @@
 // the window and window.quorPage.
 
 /**
+ * Runs in the page: a mark of this document, the same for every call in it and
+ * new in the next. (Not performance.timeOrigin: read twice, it can come back
+ * through the engine's JSON a millisecond apart.)
+ * @returns {string}
+ */
+export function documentMark() {
+  window.__documentMark ??= `${performance.timeOrigin}:${Math.random()}`;
+  return window.__documentMark;
+}
+
+/**
  * Runs in the page: collects uncaught errors in window.__errors (a listener that
  * throws reports there). `rejections`: unhandled promise rejections too. `where`:
  * each with its place and stack, for a report that has to be read without the page.
