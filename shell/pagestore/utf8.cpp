@@ -49,17 +49,21 @@ int hexValue(char c) {
 std::string lossyUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
+  // Well-formed runs are copied whole (a page's documents are one such run).
+  std::size_t runStart = 0;
   std::size_t i = 0;
   while (i < bytes.size()) {
     const int n = sequenceLength(bytes, i);
     if (n > 0) {
-      out.append(bytes.substr(i, static_cast<std::size_t>(n)));
       i += static_cast<std::size_t>(n);
-    } else {
-      out.append(kReplacement);
-      i += static_cast<std::size_t>(-n);
+      continue;
     }
+    out.append(bytes.substr(runStart, i - runStart));
+    out.append(kReplacement);
+    i += static_cast<std::size_t>(-n);
+    runStart = i;
   }
+  out.append(bytes.substr(runStart));
   return out;
 }
 
