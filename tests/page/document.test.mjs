@@ -28,6 +28,11 @@ describe('the document', () => {
       ]),
       classicScripts: [.../** @type {NodeListOf<HTMLScriptElement>} */ (document.querySelectorAll('script[src]:not([type])'))].map((s) => new URL(s.src).pathname),
       stylesheets: [.../** @type {NodeListOf<HTMLLinkElement>} */ (document.querySelectorAll('link[rel=stylesheet]'))].map((l) => new URL(l.href).pathname),
+      // the page stylesheet before the page script, which reads the theme's values from it as it starts
+      styleBeforeScript: Boolean(
+        document.querySelector('link[rel=stylesheet]')?.compareDocumentPosition(/** @type {Node} */ (document.querySelector('script[type=module]'))) &
+          Node.DOCUMENT_POSITION_FOLLOWING,
+      ),
       // the font faces, written in the head before the page stylesheet, which names some of the same families
       fontFaces: [.../** @type {NodeListOf<HTMLStyleElement>} */ (document.querySelectorAll('head > style'))].map((style) => [
         [...(style.sheet?.cssRules ?? [])].filter((rule) => rule instanceof CSSFontFaceRule).length,
@@ -48,6 +53,7 @@ describe('the document', () => {
     // Only the page stylesheet is fetched before the first frame; the font faces are in the head.
     assert.equal(doc.stylesheets.length, 1);
     assert.match(doc.stylesheets[0], /^\/assets\/index-[\w-]+\.css$/);
+    assert.ok(doc.styleBeforeScript, 'the page stylesheet comes before the page script');
     assert.equal(doc.fontFaces.length, 1);
     assert.ok(doc.fontFaces[0][0] > 40 && doc.fontFaces[0][1], JSON.stringify(doc.fontFaces));
   });
