@@ -140,7 +140,9 @@ if [ ! -f "$logs/build.result" ] || [ "$(cut -d' ' -f1 "$logs/build.result")" = 
   # C++ trees and the checks that mostly wait (desktop, packaging) share the cores with them.
   lane page-chromium soak &
   lane page-webkit &
-  lane typecheck page-unit sanitizers fuzz &
+  # Compiling and type-checking only wants CPU time, whenever it comes: at a lower
+  # priority it fills the gaps the page suites leave while they wait on their engines.
+  (renice -n 10 -p "$BASHPID" >/dev/null; lane typecheck page-unit sanitizers fuzz) &
   lane unit desktop packaging &
   wait
   lane page-compare
