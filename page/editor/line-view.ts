@@ -146,12 +146,18 @@ export class LineView {
     this.Line = [];
     this.rowByTextCell = new Map();
 
-    // Each line is drawn before the rows are laid out: whether it is commented out shows only once drawn.
+    // Each row is placed before its line is drawn: the elements measure themselves as they
+    // connect, and a row moved afterwards is laid out again. Where a row stands does not depend
+    // on whether its line is commented out, which shows only once it is drawn.
+    const told = lines.map((markup) => ({ ...markupFacts(markup), commented: false }));
+    const placed = layoutRows(told);
     const facts = lines.map((markup, r): LineFacts => {
       const row = this.appendRow(r);
+      const at = placed[r];
+      if (at) row.placeAt(at.top, at.lineHeight);
       row.TextDIV.innerHTML = markup;
       cursor.nthLine += 1;
-      return { ...markupFacts(markup), commented: startsWithCommentMark(row.TextDIV) };
+      return { ...(told[r] as LineFacts), commented: startsWithCommentMark(row.TextDIV) };
     });
     layoutRows(facts).forEach((layout, r) => {
       const row = this.Line[r];
@@ -168,9 +174,8 @@ export class LineView {
     return row;
   }
 
-  /** Places a drawn row, and gives it its seed or its commented-out look. */
+  /** Gives a placed and drawn row its number size, its seed or its commented-out look. */
   private drawRowLayout(row: LineRow, layout: RowLayout): void {
-    row.placeAt(layout.top, layout.lineHeight);
     if (layout.smallNumber) row.numberLabel.style.fontSize = '0.5em';
     const cell = row.TextDIV;
     if (layout.seed) cell.append(this.createSeedElement(row.index));
