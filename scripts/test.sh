@@ -142,7 +142,7 @@ if [ ! -f "$logs/build.result" ] || [ "$(cut -d' ' -f1 "$logs/build.result")" = 
   lane page-webkit &
   # Compiling and type-checking only wants CPU time, whenever it comes: at a lower
   # priority it fills the gaps the page suites leave while they wait on their engines.
-  (renice -n 10 -p "$BASHPID" >/dev/null; lane typecheck page-unit sanitizers fuzz) &
+  (renice -n 5 -p "$BASHPID" >/dev/null; lane typecheck page-unit sanitizers fuzz) &
   lane unit desktop packaging &
   wait
   lane page-compare
