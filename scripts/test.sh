@@ -5,8 +5,8 @@
 #   page-unit      unit tests of the page's pure functions (Node, no browser)
 #   build          the program, its page and its tests (scripts/build.sh)
 #   unit           the C++ unit tests
-#   sanitizers     the C++ unit tests under ASan/UBSan (tree build-asan/)
-#   fuzz           short bounded fuzz runs (tree build-fuzz/)
+#   sanitizers     the C++ unit tests under ASan/UBSan (tree build-sanitized/, clang)
+#   fuzz           short bounded fuzz runs (the same tree)
 #   desktop        the program under X: start-up, window and bridge; one instance per
 #                  desktop session; the README's Selenium example
 #   packaging      the install tree, its validators, the Debian package and lintian
@@ -69,6 +69,13 @@ page_suite() {
   return $status
 }
 
+# The tree of the sanitizers and fuzz stages, configured once.
+sanitized_tree() {
+  [ -f build-sanitized/CMakeCache.txt ] ||
+    CC=clang CXX=clang++ cmake -S . -B build-sanitized -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_FUZZ=ON \
+      -DQUOR_BUILD_APP=OFF -DQUOR_BUILD_TESTS=ON
+}
+
 # What each stage runs.
 run_stage() {
   case $1 in
@@ -78,19 +85,16 @@ run_stage() {
     page-unit) node tests/unit/run.mjs ;;
     build) scripts/build.sh ;;
     unit) ctest --test-dir build -j2 -L '^unit$' --output-on-failure ;;
+    # One instrumented tree (clang, ASan and UBSan, libFuzzer's coverage) serves both stages:
+    # its libraries are compiled once for the unit tests and the fuzz targets.
     sanitizers)
-      # only what the tree runs: the unit tests, instrumented
-      { [ -f build-asan/CMakeCache.txt ] ||
-        cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOR_SANITIZE=ON -DQUOR_BUILD_APP=OFF; } &&
-        cmake --build build-asan -j2 --target quor_shell_tests quor_pagestore_tests &&
-        ctest --test-dir build-asan -j2 -L '^unit$' --output-on-failure ;;
+      sanitized_tree &&
+        cmake --build build-sanitized -j2 --target quor_shell_tests quor_pagestore_tests &&
+        ctest --test-dir build-sanitized -j2 -L '^unit$' --output-on-failure ;;
     fuzz)
-      # only what the tree runs: the fuzz targets
-      { [ -f build-fuzz/CMakeCache.txt ] ||
-        CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_FUZZ=ON \
-          -DQUOR_BUILD_APP=OFF -DQUOR_BUILD_TESTS=OFF; } &&
-        cmake --build build-fuzz -j2 --target fuzz_resolve fuzz_bridge fuzz_settings fuzz_lines_file &&
-        ctest --test-dir build-fuzz -j2 -L '^fuzz$' --output-on-failure ;;
+      sanitized_tree &&
+        cmake --build build-sanitized -j2 --target fuzz_resolve fuzz_bridge fuzz_settings fuzz_lines_file &&
+        ctest --test-dir build-sanitized -j2 -L '^fuzz$' --output-on-failure ;;
     # one at a time: side by side, the X tests' screen readings failed now and then
     desktop) ctest --test-dir build -L '^desktop$' --output-on-failure ;;
     packaging) ctest --test-dir build -L '^packaging$' --output-on-failure ;;
@@ -142,7 +146,7 @@ if [ ! -f "$logs/build.result" ] || [ "$(cut -d' ' -f1 "$logs/build.result")" = 
   lane page-webkit &
   # Compiling and type-checking only wants CPU time, whenever it comes: at a lower
   # priority it fills the gaps the page suites leave while they wait on their engines.
-  (renice -n 5 -p "$BASHPID" >/dev/null; lane typecheck page-unit sanitizers fuzz) &
+  (renice -n 10 -p "$BASHPID" >/dev/null; lane typecheck page-unit sanitizers fuzz) &
   lane unit desktop packaging &
   wait
   lane page-compare
