@@ -68,10 +68,12 @@ export class FindBox {
   Results: FoundEntry[] = [];
   Current = -1;
   Query = '';
-  /** How many of the results the list holds now. */
-  Drawn = 0;
   /** The rows the list holds, in its order. */
   private drawnRows: HTMLDivElement[] = [];
+  /** How many of the results the list holds now. */
+  get Drawn(): number {
+    return this.drawnRows.length;
+  }
   private shown = false;
   /** Per index searched, the keywords the query shows, for the marks. */
   private matchedKeywords = new Map<FindIndex, ReadonlySet<number>>();
@@ -133,7 +135,6 @@ export class FindBox {
     // Opening searches again: neither the drawn results nor the found ones need stay meanwhile.
     this.List.replaceChildren();
     this.drawnRows = [];
-    this.Drawn = 0;
     this.Results = [];
     this.Current = -1;
     this.matchedKeywords = new Map();
@@ -168,7 +169,6 @@ export class FindBox {
     else this.Message.textContent = `${count} ${this.label(Label.Found)}`;
     this.List.replaceChildren();
     this.drawnRows = [];
-    this.Drawn = 0;
     this.drawMore(Math.max(RESULTS_PAGE, this.Current + 1));
     this.List.scrollTop = 0;
     this.paintCurrent();
@@ -184,7 +184,6 @@ export class FindBox {
     }
     this.List.append(...rows);
     this.drawnRows.push(...rows);
-    this.Drawn = end;
   }
 
   private matched(index: FindIndex): ReadonlySet<number> {

@@ -64,7 +64,7 @@ function wrap(fn, counted) {
   return `const done = arguments[arguments.length - 1];
 const args = Array.prototype.slice.call(arguments, 0, -1);
 Promise.resolve().then(() => (${fn}).apply(null, args)).then(
-  (value) => done({ ok: value === undefined ? null : value, counts: ${counts}, origin: window.__quorInputOrigin }),
+  (value) => done({ ok: value === undefined ? null : value, counts: ${counts}, origin: window.__documentMark }),
   (error) => done({ error: String(error) + (error && error.stack ? ' @ ' + error.stack : '') }));`;
 }
 
@@ -78,8 +78,8 @@ function countInputEvents() {
   if (!window.__quorInputCounts) {
     /** @type {Record<string, number>} */
     const counts = (window.__quorInputCounts = {});
-    // a mark of this document (a string: a number could come back from JSON not quite the same)
-    window.__quorInputOrigin = `${performance.timeOrigin}:${Math.random()}`;
+    // the document's mark, as documentMark (lib/in-page.mjs) sets it
+    window.__documentMark ??= `${performance.timeOrigin}:${Math.random()}`;
     const modifiers = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta'];
     for (const t of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'keyup', 'keyupOther', 'wheel']) counts[t] = 0;
     for (const t of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'keyup', 'wheel']) {
@@ -109,7 +109,7 @@ function awaitInputEvents(totals, origin, ms) {
   const seen = () => Object.entries(totals).every(([type, total]) => (window.__quorInputCounts?.[type] ?? 0) >= total);
   return new Promise((resolve) => {
     const check = () => {
-      if (origin !== null && window.__quorInputOrigin !== origin) resolve('changed');
+      if (origin !== null && window.__documentMark !== origin) resolve('changed');
       else if (seen()) resolve(true);
       else if (performance.now() > deadline) resolve(false);
       else setTimeout(check, 5);
