@@ -20,6 +20,7 @@ import { createCursorState, cursorState } from './editor/cursor-state';
 import { focusLineStart, moveCaret } from './editor/caret';
 import { listenBindCursor, listenSegmentMouseup } from './editor/bind-cursor';
 import { listenRefreshLinesOnMI } from './editor/refresh-lines';
+import { listenEngineScroll } from './editor/engine-scroll';
 import { appendSideRules, createUVArea, listenUVArea } from './panels/uv-area';
 import { createClockBadge } from './panels/clock';
 import { createLocaleTables } from './panels/locale-tables';
@@ -104,12 +105,13 @@ export function startPage(body: HTMLElement): StartedPage {
   focusLineStart(1);
   moveCaret(1);
 
-  // 18. The line editor's listeners: MI listener 5, window mouseup, QUORETTE, AUX, STIX.
+  // 18. The line editor's listeners: MI listener 5, window mouseup, QUORETTE, AUX, STIX; the engine's own scrolls.
   listenRefreshLinesOnMI();
   listenSegmentMouseup();
   listenBindCursor();
   listenWrapSelection();
   listenDispatchOperation();
+  listenEngineScroll();
 
   // 19-23. Assistant and scene panels (CONTROLBAR listener 3), response line,
   // day/night toggle (CONTROLBAR listener 4), locale relay, sticky note, control bar (MI listener 6).

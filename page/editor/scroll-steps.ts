@@ -46,3 +46,13 @@ export function pageUpTop(top: number): number {
 export function pageDownTop(top: number): number {
   return top - PAGE_STEP;
 }
+
+/**
+ * The top that keeps the lines where the engine scrolled them when it scrolled
+ * the document (or BASE) by `scrolledPx` to show the caret: the document goes
+ * back and the lines move up by as much, rounded to a hundredth of a percent.
+ */
+export function topAfterEngineScroll(top: number, scrolledPx: number, windowHeight: number): number {
+  if (windowHeight <= 0 || !Number.isFinite(scrolledPx)) return top;
+  return Math.round((top - (scrolledPx / windowHeight) * 100) * 100) / 100;
+}

@@ -66,8 +66,12 @@ export const StyledTextProperties: ReadonlySet<string> = new Set([
   'color', 'font-size', 'font-family', 'font-weight', 'font-style', 'text-decoration',
 ]);
 
-/** One declaration: a property and a value of words, numbers and colours. */
-const StyleDeclaration = /^\s*([a-z-]+)\s*:\s*[#a-z0-9 .,%-]+\s*$/i;
+/**
+ * One declaration: a property and a value of words, numbers and colours. A
+ * colour may be an rgb() or rgba() of numbers, the form in which an engine
+ * writes back the colour a pick gave.
+ */
+const StyleDeclaration = /^\s*([a-z-]+)\s*:\s*(?:[#a-z0-9 .,%-]|rgba?\([0-9 .,%/]*\))+\s*$/i;
 
 function isSafeStyle(value: string): boolean {
   return value.split(';').every((declaration) => {

@@ -158,6 +158,38 @@ describe('line view layout', () => {
     });
     assert.deepEqual(await app.eval(read), ['var(--dKWColor)', 'var(--dKWWeight)', 'var(--dOWColor)', 'var(--dOWWeight)']);
   });
+
+  it('keeps the document and BASE still when the engine scrolls to show a line: the lines move by as much instead', async () => {
+    const seen = await app.eval(async () => {
+      const q = window.quorPage;
+      const frames = async () => {
+        for (let i = 0; i < 3; i += 1) await new Promise((resolve) => requestAnimationFrame(resolve));
+      };
+      const still = () => [window.scrollX, window.scrollY, q.LineView.Base.scrollTop];
+      // Chapter 12's lines three times over: taller than BASE, so that BASE can scroll as well as the document.
+      q.loadChapter(12);
+      const [head, title, ...lines] = q.linesFileText().split('\n').filter((line) => line !== '');
+      const opened = q.openLinesFile([head, title, ...lines, ...lines, ...lines, ''].join('\n'), 'long.quor');
+      if (!opened.ok) throw new Error('the long file did not open');
+      const cells = [...document.querySelectorAll('#BASE > div[id^="T"]')];
+      const last = /** @type {HTMLElement} */ (cells[cells.length - 1]);
+      const below = last.getBoundingClientRect().top > innerHeight;
+      last.scrollIntoView({ block: 'end' });
+      await frames();
+      const shown = last.getBoundingClientRect();
+      const afterCaret = { still: still(), baseTop: q.LineView.baseTop, shown: shown.bottom <= innerHeight + 1 && shown.top >= 0 };
+      // BASE scrolled by itself: the same amount comes back as the lines' top.
+      const top = q.LineView.baseTop;
+      q.LineView.Base.scrollTop = Math.round(innerHeight / 10);
+      await frames();
+      return { below, afterCaret, afterBase: { still: still(), moved: Math.round((top - q.LineView.baseTop) * 10) / 10 } };
+    });
+    assert.equal(seen.below, true, 'the last line starts below the window');
+    assert.deepEqual(seen.afterCaret.still, [0, 0, 0]);
+    assert.ok(seen.afterCaret.baseTop < 10, `the lines moved up (top ${seen.afterCaret.baseTop}%)`);
+    assert.equal(seen.afterCaret.shown, true, 'the line the engine scrolled to stays in the window');
+    assert.deepEqual(seen.afterBase, { still: [0, 0, 0], moved: 10 });
+  });
 });
 
 describe('caret offsets', () => {

@@ -306,7 +306,7 @@ describe('text palette and slider', () => {
         window.__pick(item);
         const piece = document.querySelector(`#${row} l-t ss-`);
         const drawn = getComputedStyle(piece);
-        return [
+        const read = [
           item,
           piece.getAttribute('style') ?? '',
           {
@@ -319,10 +319,15 @@ describe('text palette and slider', () => {
           },
           piece.textContent,
         ];
+        // The pick as the engine writes it back is kept by a save and an open.
+        const saved = q.linesFileText();
+        const opened = q.openLinesFile(saved, 'picks.quor');
+        return [...read, { leftOut: opened.linesLeftOut, same: q.linesFileText() === saved }];
       });
     }, CHAPTER4_ROWS.humeur);
     const byItem = Object.fromEntries(picks.map(([item, style, drawn, text]) => [item, { style, drawn, text }]));
     for (const { text } of Object.values(byItem)) assert.equal(text, 'Com');
+    for (const [item, , , , reopened] of picks) assert.deepEqual(reopened, { leftOut: 0, same: true }, item);
     const plain = byItem.dots.drawn;
     assert.equal(byItem.dots.style, '');
     assert.deepEqual(

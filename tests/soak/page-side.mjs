@@ -230,6 +230,7 @@ export function state() {
     operand: page.OperationState.Operand,
     heldTap: page.ModifierTapState.HeldTap,
     wheel: window.__soakWheel.splice(0),
+    documentScroll: [window.scrollX, window.scrollY],
   };
 }
 

@@ -216,6 +216,10 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
       if (action.expectReleased && (now.operand !== '' || now.heldTap !== '')) {
         await fail(index, `the modifier was released, yet the operand is "${now.operand}" and the held tap "${now.heldTap}"`);
       }
+      // The lines scroll inside the window; the window's document itself never moves.
+      if (now.documentScroll[0] !== 0 || now.documentScroll[1] !== 0) {
+        await fail(index, `the document scrolled to ${now.documentScroll.join(', ')}`, action.point);
+      }
       // A wheel turn of whole notches over the lines moves them its way unless they stand at its bound
       // (down: once the top has gone below -85; up: at 10%).
       for (const [delta, from, to] of now.wheel) {

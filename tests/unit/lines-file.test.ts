@@ -117,6 +117,11 @@ describe('sanitizeLine leaves out what is not the notation and keeps its text', 
     ['<ss- style="color:#f00;background-image:url(x)">t</ss->', '<ss->t</ss->'],
     ['<ss- style="position:fixed; top:0; left:0; width:100%; height:100%">over all</ss->', '<ss->over all</ss->'],
     ['<ss- style="color:#f00; z-index:99">t</ss->', '<ss->t</ss->'],
+    ['<ss- style="color: rgb(url(x))">t</ss->', '<ss->t</ss->'],
+    ['<ss- style="color: rgb(0, 0, 0) url(x)">t</ss->', '<ss->t</ss->'],
+    ['<ss- style="color: rgb(0, 0, var(--x))">t</ss->', '<ss->t</ss->'],
+    ['<ss- style="color: attr(x)">t</ss->', '<ss->t</ss->'],
+    ['<ss- style="color: rgb(1, 2, 3">t</ss->', '<ss->t</ss->'],
     ['<e-n v="http://e.x/">name</e-n>', '<e-n>name</e-n>'],
     ['<e-n v="javascript:alert(1)">name</e-n>', '<e-n>name</e-n>'],
     ['<!-- a comment --><e-n>n</e-n>', '<e-n>n</e-n>'],
@@ -146,6 +151,19 @@ describe('styled text', () => {
       assert.ok(StyledTextProperties.has(property), property);
       const markup = `<l-t><s-><ss- style="${property}: ${value};">t</ss-></s-></l-t>`;
       assert.deepEqual(sanitizeLine(markup, words), { markup, leftOut: false });
+    }
+  });
+
+  it('keeps a style as an engine writes it back: colours as rgb() or rgba(), several picks in one', () => {
+    for (const style of [
+      'color: rgb(255, 119, 0);',
+      'color: rgba(0, 119, 255, 0.5);',
+      'color: rgb(255 119 0 / 50%);',
+      'color: rgb(255, 0, 0); font-weight: 700; text-decoration: underline;',
+      'font-size: 1.3rem; font-family: Courier; font-style: italic;',
+    ]) {
+      const markup = `<l-t><s-><ss- style="${style}">t</ss-></s-></l-t>`;
+      assert.deepEqual(sanitizeLine(markup, words), { markup, leftOut: false }, style);
     }
   });
 });
