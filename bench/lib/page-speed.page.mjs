@@ -50,9 +50,25 @@ function timeRedraws(repeat, german, czech) {
     switchTo(0);
   }
 
+  // Each load also apart: the page's script, then the engine's style and layout of
+  // what it drew; and the engine's floor for the same chapter, with no script at
+  // all: the drawn rows taken out of the layout and put back.
   const rounds = Math.max(2, Math.ceil((repeat * 2) / chapters));
   for (let round = 0; round < rounds; round++) {
-    for (let k = 0; k < chapters; k++) add('chapter load', timed(() => page.loadChapter(k)));
+    for (let k = 0; k < chapters; k++) {
+      const start = performance.now();
+      page.loadChapter(k);
+      const drawn = performance.now();
+      layout();
+      const end = performance.now();
+      add('chapter load', end - start);
+      add('chapter load: script', drawn - start);
+      add('chapter load: style and layout', end - drawn);
+      const base = page.LineView.Base;
+      base.style.display = 'none';
+      layout();
+      add('chapter load: engine floor (the drawn rows laid out again, no script)', timed(() => (base.style.display = '')));
+    }
   }
 
   // The largest chapter by its markup; the word-class menu open as item 7 opens it.
@@ -149,6 +165,21 @@ it(`times the page's redraws (${REPEAT} of each)`, { timeout: 900000 }, async ()
     await batch('key, end of a line (chapter 12)', letters(REPEAT));
     await batch('', Array(REPEAT).fill(BACKSPACE));
     const keys = await app.eval(keyTimings);
+    // The engine's floor for a key: a letter put into the same line's text by a bare write, laid out, no script.
+    const floor = await app.eval((repeat) => {
+      const text = /** @type {Text} */ (document.createTreeWalker(/** @type {Node} */ (document.querySelector('#T3 l-p')), NodeFilter.SHOW_TEXT).nextNode());
+      const samples = [];
+      for (let i = 0; i < repeat; i++) {
+        const start = performance.now();
+        text.insertData(Math.min(4, text.length), 'a');
+        document.documentElement.getBoundingClientRect();
+        samples.push(performance.now() - start);
+        text.deleteData(Math.min(4, text.length - 1), 1);
+        document.documentElement.getBoundingClientRect();
+      }
+      return samples;
+    }, REPEAT);
+    keys.push(['key: engine floor (a letter written into the line, laid out, no script)', floor]);
 
     await app.reload();
     const redraws = await app.eval(timeRedraws, REPEAT, GERMAN, CZECH);

@@ -199,7 +199,11 @@ export function reopen() {
 }
 
 /** The state the invariants are checked against. */
-export function state() {
+export async function state() {
+  // An engine's own scroll is answered at the next frame's scroll event: a scrolled document is read again after it.
+  for (let frame = 0; frame < 2 && (window.scrollX !== 0 || window.scrollY !== 0); frame += 1) {
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+  }
   const page = window.quorPage;
   const title = page.TitleLine;
   const file = page.OpenedLinesFile;

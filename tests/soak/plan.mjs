@@ -65,13 +65,27 @@ export const ACTIONS = [
   { kind: 'reopen', weight: 2 },
 ];
 
-const TOTAL = ACTIONS.reduce((sum, a) => sum + a.weight, 0);
+/**
+ * The actions a run draws from: all, or only those whose kind or click group is
+ * named in `only`, less those named in `without` (to see which kind of action
+ * makes something grow, or to leave out the demo that adds scene objects).
+ * @param {readonly string[]} only
+ * @param {readonly string[]} [without]
+ */
+export function actionTable(only, without = []) {
+  const named = (a, names) => names.includes(a.kind) || (a.group !== undefined && names.includes(a.group));
+  const unknown = [...only, ...without].filter((name) => !ACTIONS.some((a) => named(a, [name])));
+  if (unknown.length > 0) throw new Error(`no soak action is named ${unknown.join(', ')}`);
+  const table = ACTIONS.filter((a) => (only.length === 0 || named(a, only)) && !named(a, without));
+  if (table.length === 0) throw new Error('the soak has no action left to draw');
+  return table;
+}
 
-/** Draws one action and its own random parameters. */
-export function drawAction(rng) {
-  let r = rng.next() * TOTAL;
-  let action = ACTIONS[ACTIONS.length - 1];
-  for (const a of ACTIONS) {
+/** Draws one action of `table` and its own random parameters. */
+export function drawAction(rng, table = ACTIONS) {
+  let r = rng.next() * table.reduce((sum, a) => sum + a.weight, 0);
+  let action = table[table.length - 1];
+  for (const a of table) {
     if ((r -= a.weight) < 0) {
       action = a;
       break;

@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // @ts-check
 // The random-input soak on one engine or both:
-//   node tests/soak/run.mjs chromium|webkit|both [--seed N] [--actions N]
+//   node tests/soak/run.mjs chromium|webkit|both [--seed N] [--actions N] [--only KIND,...] [--without KIND,...]
 // Without --seed a new seed is drawn and printed; a failure prints the seed and
 // the action index, and the same seed replays the same run. "both" runs the two
 // engines side by side and shows each one's output when it ends.
@@ -17,8 +17,13 @@ const option = (name, fallback) => {
   return at >= 0 ? Number(args[at + 1]) : fallback;
 };
 const target = args.find((a, i) => !a.startsWith('--') && !args[i - 1]?.startsWith('--')) ?? 'both';
+// Only the named kinds of action (or click groups), such as "keys,undo": to see what makes memory grow.
+const listed = (name) => (args.includes(name) ? String(args[args.indexOf(name) + 1] ?? '') : '');
+const only = listed('--only');
+// Without the named kinds, such as "run", the demo that adds scene objects on purpose.
+const without = listed('--without');
 if (!['chromium', 'webkit', 'both'].includes(target)) {
-  console.error('usage: run.mjs chromium|webkit|both [--seed N] [--actions N]');
+  console.error('usage: run.mjs chromium|webkit|both [--seed N] [--actions N] [--only KIND,...] [--without KIND,...]');
   process.exit(2);
 }
 const seed = option('--seed', Math.floor(Math.random() * 2 ** 31));
@@ -37,12 +42,14 @@ function soak(engine) {
         ...process.env,
         QUOR_SOAK_SEED: String(seed),
         QUOR_SOAK_ACTIONS: String(actions),
+        QUOR_SOAK_ONLY: only,
+        QUOR_SOAK_WITHOUT: without,
         // a second an action is ample; the long run needs far more than a page test's limit
         QUOR_TEST_TIMEOUT: String(Math.max(600000, actions * 1000)),
         QUOR_EXPOSE_GC: '1',
       },
     });
-    let output = `soak on ${engine}: seed ${seed}, ${actions} actions\n`;
+    let output = `soak on ${engine}: seed ${seed}, ${actions} actions${only ? ` (only ${only})` : ''}${without ? ` (without ${without})` : ''}\n`;
     run.stdout.on('data', (chunk) => (output += chunk));
     run.stderr.on('data', (chunk) => (output += chunk));
     run.on('close', (code, signal) => done({ status: code ?? (signal ? 1 : 0), output }));

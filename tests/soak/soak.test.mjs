@@ -3,7 +3,7 @@
 // (real keys, wheel and pointer in the program, WebDriver input on Chromium),
 // with the invariants checked after every action and the page's heap and node
 // counts compared at the end. Started by tests/soak/run.mjs, which passes
-// QUOR_SOAK_SEED and QUOR_SOAK_ACTIONS.
+// QUOR_SOAK_SEED and QUOR_SOAK_ACTIONS (and QUOR_SOAK_ONLY, QUOR_SOAK_WITHOUT: the kinds drawn).
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -12,12 +12,14 @@ import { after, before, describe, it } from 'node:test';
 import { openApp, engine, presses } from '../page/lib/app.mjs';
 import { collectErrors, installReaders, readerSources } from '../page/lib/in-page.mjs';
 import { waitFor } from '../page/lib/waiting.mjs';
-import { describeAction, drawAction, generator, KEY } from './plan.mjs';
+import { actionTable, describeAction, drawAction, generator, KEY } from './plan.mjs';
 import * as pageSide from './page-side.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const seed = Number(process.env.QUOR_SOAK_SEED ?? 1);
 const actionCount = Number(process.env.QUOR_SOAK_ACTIONS ?? 300);
+const names = (variable) => (process.env[variable] ?? '').split(',').filter((name) => name !== '');
+const actions = actionTable(names('QUOR_SOAK_ONLY'), names('QUOR_SOAK_WITHOUT'));
 const HISTORY = 12;
 // What may be added outside the parts that grow on purpose: a few text nodes the
 // panels rewrite with longer or shorter content (clock, monitors, labels).
@@ -180,7 +182,7 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     };
 
     for (let index = 0; index < actionCount; index += 1) {
-      const action = drawAction(rng);
+      const action = drawAction(rng, actions);
       let expectRow = null;
       const t0 = Date.now();
       try {

@@ -7,18 +7,28 @@ import { waitFor } from './waiting.mjs';
 
 /**
  * Runs in the page: installs the timer as window.__keyTimer. `withLayout`: the
- * time includes a layout forced once the key's work is done. A key of kind ''
- * is counted, not timed.
+ * time includes a layout forced once the key's work is done, and the two parts
+ * are also kept apart, as "<kind>: script" and "<kind>: style and layout". A key
+ * of kind '' is counted, not timed.
  * @param {boolean} withLayout
  */
 export function installKeyTimer(withLayout) {
   /** @type {{ kind: string, start: number, samples: Record<string, number[]>, count: number }} */
   const timer = (window.__keyTimer = { kind: '', start: 0, samples: {}, count: 0 });
+  const add = (kind, ms) => (timer.samples[kind] ??= []).push(ms);
   window.addEventListener('keydown', () => (timer.start = performance.now()), { capture: true });
   document.addEventListener('STIX', () => {
     if (!timer.start) return;
+    const handled = performance.now();
     if (withLayout) document.documentElement.getBoundingClientRect();
-    if (timer.kind) (timer.samples[timer.kind] ??= []).push(performance.now() - timer.start);
+    const end = performance.now();
+    if (timer.kind) {
+      add(timer.kind, end - timer.start);
+      if (withLayout) {
+        add(`${timer.kind}: script`, handled - timer.start);
+        add(`${timer.kind}: style and layout`, end - handled);
+      }
+    }
     timer.start = 0;
     timer.count += 1;
   });
