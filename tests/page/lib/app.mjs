@@ -46,8 +46,10 @@ function capabilitiesFor(profileDir, programArgs) {
         '--window-size=1920,1080',
         '--screen-info={1920x1080}',
         `--user-data-dir=${profileDir}`,
-        // window.gc, so that a heap reading follows a full collection
-        ...(process.env.QUOR_EXPOSE_GC ? ['--js-flags=--expose-gc'] : []),
+        // window.gc, so that a heap reading follows a full collection; and no compilation cache: the
+        // driver sends each script with its arguments written into it, so every call with new
+        // arguments is a new script, and the cache kept them all (about 20 KB a call), as if the page grew.
+        ...(process.env.QUOR_EXPOSE_GC ? ['--js-flags=--expose-gc --no-compilation-cache'] : []),
       ],
     },
   };
