@@ -88,6 +88,35 @@ function processMemoryKiB(pid) {
 }
 
 /**
+ * The process's proportional memory (KiB) by what its mappings hold, to see what grows: the
+ * anonymous memory of its allocators and JavaScript heap, shared memory it hands to the
+ * compositor, the fonts and libraries it maps from files, and the rest.
+ */
+function processMemoryByKind(pid) {
+  try {
+    const kinds = {};
+    let kind = 'other';
+    for (const line of readFileSync(`/proc/${pid}/smaps`, 'utf8').split('\n')) {
+      const mapping = /^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$/.exec(line);
+      if (mapping) {
+        const name = mapping[1];
+        kind =
+          name === '' || name === '[heap]' ? 'anonymous' :
+          /^\/memfd:|^\/dev\/shm\/|^\/SYSV/.test(name) ? 'shared memory' :
+          /\.(ttf|otf|ttc|woff2?)$/i.test(name) ? 'font files' :
+          /^\//.test(name) ? 'other files' : name;
+        continue;
+      }
+      const pss = /^Pss:\s+(\d+) kB/.exec(line);
+      if (pss) kinds[kind] = (kinds[kind] ?? 0) + Number(pss[1]);
+    }
+    return kinds;
+  } catch {
+    return null;
+  }
+}
+
+/**
  * The process that runs the page: the program's web process, or on Chromium the
  * renderer of this run's profile with the most memory (a spare renderer may stand beside it).
  */
@@ -161,6 +190,7 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     // The page process's memory along the run: about 50 readings, the first before any action.
     const readEvery = Math.max(1, Math.floor(actionCount / 50));
     const memory = [await memoryReading(app, processes, 0)];
+    const kindsAtStart = processMemoryByKind(pageProcess(app, processes));
 
     const rng = generator(seed);
     const history = [];
@@ -245,8 +275,18 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     };
     const brief = (m) => ({ ...m, nodes: { ...m.nodes, parts: undefined } });
     memory.push(await memoryReading(app, processes, actionCount));
-    const result = { engine, seed, actions: actionCount, skipped, seconds, errors: 0, start: brief(start), end: brief(end), timing, memory };
-    console.log(`soak result ${JSON.stringify({ ...result, memory: undefined })}`);
+    const kindsAtEnd = processMemoryByKind(pageProcess(app, processes));
+    const byKind = kindsAtStart && kindsAtEnd
+      ? Object.keys({ ...kindsAtStart, ...kindsAtEnd })
+          .map((kind) => ({ kind, start: Math.round((kindsAtStart[kind] ?? 0) / 1024), end: Math.round((kindsAtEnd[kind] ?? 0) / 1024) }))
+          .filter(({ start, end }) => start > 0 || end > 0)
+          .sort((a, b) => b.end - b.start - (a.end - a.start))
+      : null;
+    const result = { engine, seed, actions: actionCount, skipped, seconds, errors: 0, start: brief(start), end: brief(end), timing, memory, byKind };
+    console.log(`soak result ${JSON.stringify({ ...result, memory: undefined, byKind: undefined })}`);
+    if (byKind) {
+      console.log(`soak memory of the page process by kind (PSS, MiB, start → end): ${byKind.slice(0, 6).map(({ kind, start, end }) => `${kind} ${start} → ${end}`).join(', ')}`);
+    }
     const kib = memory.map((m) => m.process?.pss ?? 0);
     console.log(
       `soak memory of the page process (PSS): ${(kib[0] / 1024).toFixed(0)} MiB at the start, ` +
