@@ -182,6 +182,18 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
       timeout: 60000,
       every: 100,
     });
+    // What the driver keeps of each script it runs in the page, on Chromium about 100 to 200 bytes
+    // (measured alike for the same script with or without arguments): read here over scripts that
+    // leave nothing in the page, so that the end can tell the page's growth from the driver's.
+    let driverBytesPerScript = 0;
+    const calibration = 300;
+    if ((await app.eval(pageSide.heap)) !== null) {
+      const before = await app.eval(pageSide.heap);
+      const scripts = app.session.scriptsRun;
+      for (let i = 0; i < calibration; i += 1) await app.eval((n) => n + 1, i);
+      const after = await app.eval(pageSide.heap);
+      driverBytesPerScript = Math.max(0, (after - before) / (app.session.scriptsRun - scripts));
+    }
     const start = {
       nodes: await app.eval(pageSide.nodeCounts),
       heap: await app.eval(pageSide.heap),
@@ -198,6 +210,7 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     const timing = {}; // ms spent by kind of action, to see where a run's time goes
     let previous = await app.eval(pageSide.state);
     const began = Date.now();
+    const scriptsAtStart = app.session.scriptsRun;
     const fail = async (index, message, point = null) => {
       const seen = await app.eval(pageSide.trace, point).catch((error) => ({ events: [`(no trace: ${error.message})`], under: '', selection: '' }));
       const lines = [
@@ -265,6 +278,8 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
       if ((index + 1) % readEvery === 0) memory.push(await memoryReading(app, processes, index + 1));
     }
     const seconds = (Date.now() - began) / 1000;
+    const scriptsDuringRun = app.session.scriptsRun - scriptsAtStart;
+    const driverKept = Math.round(driverBytesPerScript * scriptsDuringRun);
 
     // Back to the start's chapter, so that the lines compare; what grows on purpose is counted apart.
     await app.eval(() => window.quorPage.loadChapter(44));
@@ -282,7 +297,8 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
           .filter(({ start, end }) => start > 0 || end > 0)
           .sort((a, b) => b.end - b.start - (a.end - a.start))
       : null;
-    const result = { engine, seed, actions: actionCount, skipped, seconds, errors: 0, start: brief(start), end: brief(end), timing, memory, byKind };
+    const driver = { scripts: scriptsDuringRun, bytesPerScript: Math.round(driverBytesPerScript), kept: driverKept };
+    const result = { engine, seed, actions: actionCount, skipped, seconds, errors: 0, start: brief(start), end: brief(end), driver, timing, memory, byKind };
     console.log(`soak result ${JSON.stringify({ ...result, memory: undefined, byKind: undefined })}`);
     if (byKind) {
       console.log(`soak memory of the page process by kind (PSS, MiB, start → end): ${byKind.slice(0, 6).map(({ kind, start, end }) => `${kind} ${start} → ${end}`).join(', ')}`);
@@ -309,8 +325,11 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
     }
     const kept =
       HEAP_PER_OBJECT * (end.nodes.objects - start.nodes.objects) + HEAP_PER_ALERT * (end.nodes.alertBoxes - start.nodes.alertBoxes);
-    if (start.heap !== null && end.heap > start.heap * 1.5 + HEAP_SLACK + kept) {
-      throw new Error(`the heap grew from ${start.heap} to ${end.heap} bytes, ${kept} of them allowed for scene objects and alerts`);
+    if (start.heap !== null && end.heap > start.heap * 1.5 + HEAP_SLACK + kept + driverKept) {
+      throw new Error(
+        `the heap grew from ${start.heap} to ${end.heap} bytes, ${kept} of them allowed for scene objects and alerts, ` +
+          `${driverKept} for the driver's ${scriptsDuringRun} scripts`,
+      );
     }
   });
 });

@@ -59,6 +59,8 @@ export class Session {
     this.base = base;
     this.id = id;
     this.capabilities = capabilities;
+    /** How many scripts this session has run in the page (the driver keeps a little of each). */
+    this.scriptsRun = 0;
   }
 
   /** One W3C command; with `timeoutMs`, a driver that does not answer in time is an error too. */
@@ -71,10 +73,12 @@ export class Session {
   }
 
   executeAsync(script, args = []) {
+    this.scriptsRun += 1;
     return this.command('POST', '/execute/async', { script, args });
   }
 
   execute(script, args = []) {
+    this.scriptsRun += 1;
     return this.command('POST', '/execute/sync', { script, args });
   }
 
