@@ -63,6 +63,17 @@ Window find(Display* display, Window window, long pid, Window best, long& bestAr
   return best;
 }
 
+// A window may go away while the tree is walked (another program closing one):
+// the calls on it fail and it is skipped. Any other error ends the probe, as
+// Xlib's own handler would.
+int skipVanishedWindows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow) return 0;
+  char text[256] = {};
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "quor-x11-probe: X error: %s (request %d)\n", text, error->request_code);
+  std::exit(1);
+}
+
 // Sends a client message about `window` to `target`, as a window manager or a
 // pager does.
 void sendClientMessage(Display* display, Window window, Window target, const char* type,
@@ -94,6 +105,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Display* d = display.get();
+  XSetErrorHandler(skipVanishedWindows);
   long area = 0;
   const Window window = find(d, DefaultRootWindow(d), pid, None, area);
   if (window == None) {
