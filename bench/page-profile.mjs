@@ -3,7 +3,7 @@
 // Where the page's time goes, on Chromium: one scenario under the DevTools CPU
 // profiler on an unminified build of the page, with Chromium's counts of layouts
 // and style recalculations per run, and the functions with the most self time.
-// Usage: node bench/page-profile.mjs language|load|wrap|keys|startup [runs]   (default: language 20)
+// Usage: node bench/page-profile.mjs language|load|wrap|keys|find|startup [runs]   (default: language 20)
 // QUOR_PROFILE_MUTATIONS=1 also counts the document's mutation records per run (their times are then not the page's).
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';

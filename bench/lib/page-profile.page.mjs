@@ -10,9 +10,12 @@ const SCENARIO = process.env.QUOR_PROFILE_SCENARIO ?? 'language';
 const REPEAT = Number(process.env.QUOR_PROFILE_REPEAT ?? 20);
 const TOP = 25;
 const COUNT_MUTATIONS = process.env.QUOR_PROFILE_MUTATIONS === '1';
+/** The find scenario's queries, typed a letter at a time (as bench/page-speed.mjs types them). */
+const FIND_QUERIES = ['deben', 'egalite', 'must be', 'planets', 'e', 'zzqx'];
+const FIND_KEYSTROKES = FIND_QUERIES.reduce((n, query) => n + query.length, 0);
 
 /** Runs in the page: the scenario's actions, `repeat` times. */
-function runScenario(scenario, repeat) {
+function runScenario(scenario, repeat, queries) {
   const page = window.quorPage;
   const layout = () => document.documentElement.getBoundingClientRect();
   if (scenario === 'language') {
@@ -44,6 +47,21 @@ function runScenario(scenario, repeat) {
       document.getElementById('f00').dispatchEvent(new MouseEvent('click'));
       layout();
     }
+  } else if (scenario === 'find') {
+    // The box opened (its index built) before the runs; each run is one keystroke, its results drawn.
+    /** @type {HTMLElement} */ (document.querySelector('#CONTROLBAR > :nth-child(8)')).click();
+    layout();
+    const field = /** @type {HTMLElement} */ (document.getElementById('FINDFIELD'));
+    for (let i = 0; i < repeat; i++) {
+      for (const query of queries) {
+        for (let n = 1; n <= query.length; n++) {
+          field.textContent = query.slice(0, n);
+          field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: query[n - 1] }));
+          layout();
+        }
+      }
+    }
+    field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }));
   }
 }
 
@@ -88,7 +106,7 @@ it(`profiles "${SCENARIO}" on Chromium`, { timeout: 600000 }, async () => {
     await cdp('Profiler.start');
     if (SCENARIO === 'startup') await app.reload();
     else if (SCENARIO === 'keys') await typeKeys(app, REPEAT);
-    else await app.eval(runScenario, SCENARIO, REPEAT);
+    else await app.eval(runScenario, SCENARIO, REPEAT, FIND_QUERIES);
     const { profile } = await cdp('Profiler.stop');
     const after = await metrics();
     // A reload starts a new document, which the observer does not follow.
@@ -101,7 +119,7 @@ it(`profiles "${SCENARIO}" on Chromium`, { timeout: 600000 }, async () => {
             return window.__mutations;
           });
     const delta = (name) => after[name] - before[name];
-    const runs = SCENARIO === 'startup' ? 1 : SCENARIO === 'keys' ? 2 * REPEAT : REPEAT;
+    const runs = SCENARIO === 'startup' ? 1 : SCENARIO === 'keys' ? 2 * REPEAT : SCENARIO === 'find' ? FIND_KEYSTROKES * REPEAT : REPEAT;
     console.log(`\n"${SCENARIO}", ${runs} run(s); per run:`);
     if (mutations) {
       for (const [name, n] of Object.entries(mutations)) console.log(`  mutation ${name.padEnd(13)} ${(n / runs).toFixed(1)}`);
