@@ -5,7 +5,7 @@
 // stays where the engine showed it and every row keeps its recorded top.
 import { listenOn } from '../page-lifetime';
 import { lineView } from './line-view';
-import { topAfterEngineScroll } from './scroll-steps';
+import { topMovedUpBy } from './scroll-steps';
 
 /**
  * Registers the capturing scroll listener that keeps the document and BASE
@@ -25,7 +25,7 @@ export function listenEngineScroll(): void {
       if (window.scrollX === 0 && scrolled === 0) return;
       window.scrollTo(0, 0);
       base.scrollTop = 0;
-      if (scrolled !== 0) view.setBaseTop(topAfterEngineScroll(view.baseTop, scrolled, window.innerHeight));
+      if (scrolled !== 0) view.setBaseTop(topMovedUpBy(view.baseTop, scrolled, window.innerHeight));
     },
     true,
   );

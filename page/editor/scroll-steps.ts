@@ -48,11 +48,11 @@ export function pageDownTop(top: number): number {
 }
 
 /**
- * The top that keeps the lines where the engine scrolled them when it scrolled
- * the document (or BASE) by `scrolledPx` to show the caret: the document goes
- * back and the lines move up by as much, rounded to a hundredth of a percent.
+ * The top after the lines move up by `px` pixels of a window `windowHeight`
+ * high (down when negative), rounded to a hundredth of a percent: where an
+ * engine's own scroll or a found line to bring into view puts them.
  */
-export function topAfterEngineScroll(top: number, scrolledPx: number, windowHeight: number): number {
-  if (windowHeight <= 0 || !Number.isFinite(scrolledPx)) return top;
-  return Math.round((top - (scrolledPx / windowHeight) * 100) * 100) / 100;
+export function topMovedUpBy(top: number, px: number, windowHeight: number): number {
+  if (windowHeight <= 0 || !Number.isFinite(px)) return top;
+  return Math.round((top - (px / windowHeight) * 100) * 100) / 100;
 }

@@ -1,7 +1,7 @@
 // BASE's top under the wheel and the page keys, in percent.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageDownTop, pageUpTop, topAfterEngineScroll, wheelScrollTop } from '../../page/editor/scroll-steps';
+import { pageDownTop, pageUpTop, topMovedUpBy, wheelScrollTop } from '../../page/editor/scroll-steps';
 import { wheelNotchDelta } from '../../page/editor/wheel-notch';
 
 /** The tops that repeated wheel turns of `delta` pass through, from `top`. */
@@ -86,7 +86,7 @@ describe('wheelNotchDelta', () => {
   }
 });
 
-describe('topAfterEngineScroll', () => {
+describe('topMovedUpBy', () => {
   const cases: ReadonlyArray<[string, number, number, number, number]> = [
     ['the document scrolled down 126 px of 1080', 10, 126, 1080, -1.67],
     ['from a scrolled top', -30, 108, 1080, -40],
@@ -96,6 +96,6 @@ describe('topAfterEngineScroll', () => {
     ['a scroll that is no number', 10, Number.NaN, 1080, 10],
   ];
   for (const [name, top, scrolled, height, expected] of cases) {
-    it(name, () => assert.equal(topAfterEngineScroll(top, scrolled, height), expected));
+    it(name, () => assert.equal(topMovedUpBy(top, scrolled, height), expected));
   }
 });

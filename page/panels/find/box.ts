@@ -6,6 +6,7 @@
 // takes Up, Down, Enter and Escape.
 import { listen } from '../../bus';
 import { lineView } from '../../editor/line-view';
+import { topMovedUpBy } from '../../editor/scroll-steps';
 import { highlightCurrentLineOnMouseover } from '../../editor/highlight-bar';
 import { pickChapter } from '../../chapters/chapters';
 import { elementLanguageIndex } from '../../notation/language';
@@ -290,8 +291,7 @@ function bringIntoView(cell: HTMLElement): void {
   const rect = cell.getBoundingClientRect();
   if (rect.top >= VIEW_TOP * height && rect.bottom <= VIEW_BOTTOM * height) return;
   const view = lineView();
-  const baseTop = view.Base.getBoundingClientRect().top + (VIEW_TARGET * height - rect.top);
-  view.setBaseTop(Math.round((baseTop / height) * 10000) / 100);
+  view.setBaseTop(topMovedUpBy(view.baseTop, rect.top - VIEW_TARGET * height, height));
 }
 
 const box = slot<FindBox>('FindBox');
