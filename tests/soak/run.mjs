@@ -12,16 +12,21 @@ import { fileURLToPath } from 'node:url';
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..', '..');
 const args = process.argv.slice(2);
-const option = (name, fallback) => {
+/** The word after `name` on the command line, if `name` is there. */
+const argument = (name) => {
   const at = args.indexOf(name);
-  return at >= 0 ? Number(args[at + 1]) : fallback;
+  return at >= 0 ? String(args[at + 1] ?? '') : undefined;
+};
+const option = (name, fallback) => {
+  const value = argument(name);
+  // A name with no word after it is no number.
+  return value === undefined ? fallback : value === '' ? Number.NaN : Number(value);
 };
 const target = args.find((a, i) => !a.startsWith('--') && !args[i - 1]?.startsWith('--')) ?? 'both';
 // Only the named kinds of action (or click groups), such as "keys,undo": to see what makes memory grow.
-const listed = (name) => (args.includes(name) ? String(args[args.indexOf(name) + 1] ?? '') : '');
-const only = listed('--only');
+const only = argument('--only') ?? '';
 // Without the named kinds, such as "run", the demo that adds scene objects on purpose.
-const without = listed('--without');
+const without = argument('--without') ?? '';
 if (!['chromium', 'webkit', 'both'].includes(target)) {
   console.error('usage: run.mjs chromium|webkit|both [--seed N] [--actions N] [--only KIND,...] [--without KIND,...]');
   process.exit(2);

@@ -182,13 +182,13 @@ describe(`soak on ${engine}, seed ${seed}`, () => {
       timeout: 60000,
       every: 100,
     });
-    // What the driver keeps of each script it runs in the page, on Chromium about 100 to 200 bytes
+    // What the driver keeps of each script it runs in the page, on Chromium a few hundred bytes
     // (measured alike for the same script with or without arguments): read here over scripts that
     // leave nothing in the page, so that the end can tell the page's growth from the driver's.
     let driverBytesPerScript = 0;
     const calibration = 300;
-    if ((await app.eval(pageSide.heap)) !== null) {
-      const before = await app.eval(pageSide.heap);
+    const before = await app.eval(pageSide.heap);
+    if (before !== null) {
       const scripts = app.session.scriptsRun;
       for (let i = 0; i < calibration; i += 1) await app.eval((n) => n + 1, i);
       const after = await app.eval(pageSide.heap);
