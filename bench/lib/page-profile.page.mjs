@@ -5,13 +5,12 @@
 import { it } from 'node:test';
 import { openApp, presses } from '../../tests/page/lib/app.mjs';
 import { clickCaret } from '../../tests/page/lib/caret-point.mjs';
+import { FIND_QUERIES } from './find-queries.mjs';
 
 const SCENARIO = process.env.QUOR_PROFILE_SCENARIO ?? 'language';
 const REPEAT = Number(process.env.QUOR_PROFILE_REPEAT ?? 20);
 const TOP = 25;
 const COUNT_MUTATIONS = process.env.QUOR_PROFILE_MUTATIONS === '1';
-/** The find scenario's queries, typed a letter at a time (as bench/page-speed.mjs types them). */
-const FIND_QUERIES = ['deben', 'egalite', 'must be', 'planets', 'e', 'zzqx'];
 const FIND_KEYSTROKES = FIND_QUERIES.reduce((n, query) => n + query.length, 0);
 
 /** Runs in the page: the scenario's actions, `repeat` times. */

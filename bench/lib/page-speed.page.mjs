@@ -8,6 +8,7 @@ import { writeFileSync } from 'node:fs';
 import { openApp } from '../../tests/page/lib/app.mjs';
 import { clickCaret } from '../../tests/page/lib/caret-point.mjs';
 import { installKeyTimer, keyTimings, timeKeys } from '../../tests/page/lib/key-timer.mjs';
+import { FIND_QUERIES } from './find-queries.mjs';
 
 const REPEAT = Number(process.env.QUOR_BENCH_REPEAT ?? 40);
 const [RIGHT, BACKSPACE] = ['\uE014', '\uE003'];
@@ -110,7 +111,7 @@ function timeRedraws(repeat, german, czech) {
  * over every chapter alone (findLines), and the search with its results drawn and
  * laid out. The first opening, which builds the index, is timed once.
  */
-function timeFindKeystrokes(repeat) {
+function timeFindKeystrokes(repeat, queries) {
   const page = window.quorPage;
   const layout = () => document.documentElement.getBoundingClientRect();
   const samples = {};
@@ -121,7 +122,6 @@ function timeFindKeystrokes(repeat) {
   layout();
   add('find box, first opening (index built)', performance.now() - start);
   const field = document.getElementById('FINDFIELD');
-  const queries = ['deben', 'egalite', 'must be', 'planets', 'e', 'zzqx'];
   const rounds = Math.max(1, Math.ceil(repeat / 10));
   for (let round = 0; round < rounds; round++) {
     for (const query of queries) {
@@ -184,7 +184,7 @@ it(`times the page's redraws (${REPEAT} of each)`, { timeout: 900000 }, async ()
     await app.reload();
     const redraws = await app.eval(timeRedraws, REPEAT, GERMAN, CZECH);
     await app.reload();
-    const finds = await app.eval(timeFindKeystrokes, REPEAT);
+    const finds = await app.eval(timeFindKeystrokes, REPEAT, FIND_QUERIES);
     writeFileSync(/** @type {string} */ (process.env.QUOR_BENCH_OUT), JSON.stringify({ engine: app.engine, samples: [...keys, ...redraws, ...finds] }));
   } finally {
     await app.close();
